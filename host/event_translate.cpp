@@ -102,9 +102,10 @@ void AppendUtf16(uint32_t cp, std::vector<char16_t>& out) {
     }
 }
 
-// Decodes UTF-8 into UTF-16 units; a broken sequence gives U+FFFD.
-std::vector<char16_t> Utf8ToUtf16(const char* s) {
-    std::vector<char16_t> out;
+// Decodes UTF-8 into characters; a broken sequence, a surrogate or a value past the last
+// character gives U+FFFD.
+std::vector<uint32_t> Utf8Characters(const char* s) {
+    std::vector<uint32_t> out;
     auto p = reinterpret_cast<const unsigned char*>(s);
     while (*p) {
         uint32_t cp;
@@ -122,7 +123,7 @@ std::vector<char16_t> Utf8ToUtf16(const char* s) {
             cp = *p & 0x07;
             extra = 3;
         } else {
-            AppendUtf16(0xFFFD, out);
+            out.push_back(0xFFFD);
             ++p;
             continue;
         }
@@ -136,7 +137,8 @@ std::vector<char16_t> Utf8ToUtf16(const char* s) {
             cp = (cp << 6) | (*p & 0x3F);
             ++p;
         }
-        AppendUtf16(ok ? cp : 0xFFFD, out);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
+        out.push_back(ok ? cp : 0xFFFD);
     }
     return out;
 }
@@ -217,10 +219,16 @@ void EventTranslator::Translate(const SDL_Event& e, std::vector<Message>& out) {
             return;
         }
         case SDL_TEXTINPUT: {
-            for (char16_t u : Utf8ToUtf16(e.text.text)) {
-                uint64_t code = u;
-                if (!unicode_ && u > 0xFF) code = '?';
-                out.push_back({msg::kChar, code, 1});
+            // One character message a UTF-16 unit (two for a character past U+FFFF); an 8-bit
+            // window gets one '?' for each character it cannot hold.
+            std::vector<char16_t> units;
+            for (uint32_t cp : Utf8Characters(e.text.text)) {
+                units.clear();
+                if (unicode_)
+                    AppendUtf16(cp, units);
+                else
+                    units.push_back(cp <= 0xFF ? static_cast<char16_t>(cp) : u'?');
+                for (char16_t u : units) out.push_back({msg::kChar, u, 1});
             }
             return;
         }

@@ -9,6 +9,13 @@ std::atomic<bool> g_close{false};
 void OnCloseSignal(int) { g_close.store(true); }
 }  // namespace
 
+void IgnoreFileSizeSignal() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGXFSZ, &sa, nullptr);
+}
+
 void InstallCloseSignals() {
     struct sigaction sa {};
     sa.sa_handler = OnCloseSignal;

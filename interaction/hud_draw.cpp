@@ -23,6 +23,14 @@ using hud_paint::EntryPicture;
 constexpr int32_t kDrawSlotKinds[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 16, 13};
 constexpr int32_t kDrawResourceTab = 7;
 constexpr float kDrawPopulationGoal = 2000.0f;
+// The bottom page's two rows of numbers: each slot's stock, and under it the change of the last
+// cycle at kDrawBalanceScale. Both rows end a few pixels above the screen's bottom edge.
+constexpr int32_t kDrawStockRowY = 745, kDrawBalanceRowY = 759;
+constexpr float kDrawBalanceScale = 0.8f;
+// The stocks are drawn a quarter larger than the font, which the hints share, to read at a glance.
+constexpr float kDrawStockScale = 1.25f;
+// Where the population fill starts from the corner of the empty bar on the statistics page.
+constexpr int32_t kDrawPopulationFillX = 44, kDrawPopulationFillY = 20;
 
 // The mana bar: its rising fill, the fill line, the glass and the flash after a gain or a loss.
 void DrawManaBar(const CMap& map, uint32_t E) {
@@ -92,13 +100,14 @@ void DrawManaNumbers(CMap& map, float alpha, uint32_t E) {
     std::free(maximum);
 }
 
-// A stock in font 1, fitted into 50 pixels, centred at the slot's x on the number row.
+// A stock in font 1 at kDrawStockScale, fitted into 50 pixels, centred at the slot's x on the
+// stock row.
 void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
     char16_t* text = IntToText(value);
     const float w = g_pScene->GetTextWidth(hud_paint::kFont1, text);
-    const float s = w > 0.0f ? std::fmin(1.0f, static_cast<float>(ScaleXInt(50)) / w) : 1.0f;
-    g_pScene->DrawText(hud_paint::kFont1, text, static_cast<float>(cx), static_cast<float>(ScaleYInt(748)), s,
-                       hud_paint::kWord, colour, 0, 0, 0);
+    const float s = w > 0.0f ? std::fmin(kDrawStockScale, static_cast<float>(ScaleXInt(50)) / w) : kDrawStockScale;
+    g_pScene->DrawText(hud_paint::kFont1, text, static_cast<float>(cx), static_cast<float>(ScaleYInt(kDrawStockRowY)),
+                       s, hud_paint::kWord, colour, 0, 0, 0);
     std::free(text);
 }
 
@@ -107,8 +116,8 @@ void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
 void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
     const int32_t balance = resource.GetBalance();
     char16_t* number = IntToText(balance < 0 ? -balance : balance);
-    const float y = static_cast<float>(ScaleYInt(763));
-    float s = 0.7f;
+    const float y = static_cast<float>(ScaleYInt(kDrawBalanceRowY));
+    float s = kDrawBalanceScale;
     const float numberWidth = g_pScene->GetTextWidth(hud_paint::kFont1, number);
     if (numberWidth * s > static_cast<float>(ScaleXInt(40))) s = static_cast<float>(ScaleXInt(40)) / numberWidth;
     if (balance == 0) {
@@ -150,7 +159,7 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
     const float lineHeight = g_pScene->GetFontHeight(hud_paint::kFont1);
     for (int32_t k = 0; k < 6; ++k) {
         char16_t* text = IntToText(values[k]);
-        float s = 1.0f;
+        float s = kDrawStockScale;
         const float w = g_pScene->GetTextWidth(hud_paint::kFont1, text);
         if (w * s > box) s = box / w;
         if (lineHeight * s > box) s = box / lineHeight;
@@ -168,16 +177,19 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
         if (w * s > 330.0f * W / 1024.0f) s = 330.0f * W / 1024.0f / w;
         if (h * s > 27.0f * H / 768.0f) s = 27.0f * H / 768.0f / h;
         g_pScene->DrawText(map.Fonts.DiaryFont, line, std::trunc(690.0f * W / 1024.0f), std::trunc(700.0f * H / 768.0f),
-                           s, hud_paint::kWord, E << 24 | hud_paint::kDarkBrown, 0, 0, 0);
+                           s, hud_paint::kWord, E << 24 | hud_paint::kParchment, 0, 0, 0);
     }
     float p = static_cast<float>(population) / kDrawPopulationGoal;
     p = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+    // Both pictures are drawn at 0.7 of their size, so the fill keeps its place in the trough of
+    // the empty bar at every window size: (44, 20) from the empty bar's corner, (559, 730) on a
+    // 1024 x 768 screen.
+    const int32_t barX = static_cast<int32_t>(515.0f * W / 1024.0f), barY = static_cast<int32_t>(710.0f * H / 768.0f);
     if (TextureRecord* empty = EntryPicture(InterfaceEntry::PopulationBarEmpty))
-        grDrawSprite(hud_paint::kWord, static_cast<int32_t>(515.0f * W / 1024.0f),
-                     static_cast<int32_t>(710.0f * H / 768.0f), static_cast<int32_t>(0.7f * empty->width),
+        grDrawSprite(hud_paint::kWord, barX, barY, static_cast<int32_t>(0.7f * empty->width),
                      static_cast<int32_t>(0.7f * empty->height), empty, 0, 0, empty->width, empty->height, white, 0);
     if (TextureRecord* full = EntryPicture(InterfaceEntry::PopulationBarFull))
-        grDrawSprite(hud_paint::kWord, ScaleXInt(559), static_cast<int32_t>(730.0f * H / 768.0f),
+        grDrawSprite(hud_paint::kWord, barX + kDrawPopulationFillX, barY + kDrawPopulationFillY,
                      static_cast<int32_t>(0.7f * static_cast<float>(full->width) * p),
                      static_cast<int32_t>(0.7f * full->height), full, 0, 0,
                      static_cast<int32_t>(static_cast<float>(full->width) * p), full->height, white, 0);

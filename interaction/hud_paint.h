@@ -15,7 +15,8 @@ inline constexpr uint32_t kWhite = 0x00FFFFFF;
 inline constexpr uint32_t kGreen = 0x0000FF00;
 inline constexpr uint32_t kLightGrey = 0x00C8C8C8;
 inline constexpr uint32_t kOrangeRed = 0x00FF6432;
-inline constexpr uint32_t kDarkBrown = 0x00332414;
+// The light parchment of the texts written on the HUD's dark bottom panel.
+inline constexpr uint32_t kParchment = 0x00F2E2BE;
 inline constexpr uint32_t kRed = 0x00FF0000;
 // The HUD's two scene fonts: the first two of the scene's font list.
 inline constexpr int32_t kFont0 = 0;

@@ -36,6 +36,7 @@ public:
     int32_t IsTutorialClick(const char* tipName, int32_t release, int32_t code, int32_t position,
                             CBuilding* target) override;
     int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) override;
+    int32_t OpenPauseMenuFor(int32_t code, int32_t position) override;
 
     // --- Placement and the villager in hand (map_placement_release.cpp, map_unit_drop.cpp) ---
     // Placement of a building kind starts under the pointer: the footprint follows it and a left

@@ -14,6 +14,7 @@
 #include "world/map.h"
 #include "world/map_area.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/map_warnings.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
@@ -143,7 +144,12 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.Placement.PlacementResult != 1) {
         if (map_.Placement.PlacementResult == 0)
-            ShowWarningText(map_.EffectLists, map_.Records, InterfaceEntry::CantPlaceMessage, x, y);
+            ShowCantPlaceMessage(
+                map_.EffectLists, map_.Records, map_.BuildingReg,
+                WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, map_.Placement.PlacementDesc,
+                                    map_.Placement.PlacementCol, map_.Placement.PlacementRow,
+                                    map_.Placement.PlacementWidth, map_.Placement.PlacementHeight),
+                x, y);
         return;
     }
     ClearPlacementTags();

@@ -70,6 +70,9 @@ void MoveDragMap(CMap& map, int32_t x, int32_t y) {
     CMapControls& controls = ControlsOf(map);
     const float dx = static_cast<float>(x - controls.DragStartX), dy = static_cast<float>(y - controls.DragStartY);
     if (std::sqrt(dx * dx + dy * dy) <= ScaleX(kMoveScrollThreshold)) return;
+    // A press that goes on to drag the map was no click: what it selected is let go again, so no
+    // panel stands open when the drag ends.
+    if (!map.Acts.DragScrolling) map.ClearSelection();
     map.Acts.DragScrolling = 1;
     if (map.Camera.CameraTargetX > 0.0f || map.Camera.CameraTargetY > 0.0f) {
         float stepX = 0.0f, stepY = 0.0f;

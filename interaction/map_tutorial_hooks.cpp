@@ -1,6 +1,7 @@
 // What the tutorial tips ask of the world: whether a click inside a tip's zone is the one its step
-// waits for (the world performs it, since the tip swallowed the input before the HUD saw it), and
-// whether the step's condition holds. Tips are known by their exact names.
+// waits for (the world performs it, since the tip swallowed the input before the HUD saw it),
+// whether the step's condition holds, and the pause menu that every step lets through. Tips are
+// known by their exact names.
 #include <cstring>
 #include <initializer_list>
 
@@ -8,6 +9,7 @@
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
+#include "interaction/hud_actions.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_input.h"
 #include "settlement/buildings/building.h"
@@ -100,4 +102,15 @@ int32_t CMapControls::IsTutorialStepDone(const char* tipName, CBuilding* target)
         return target && target->IsSelected ? 1 : 0;
     if (TutorialNameIsAny(tipName, {"UPGRADE_2", "JUNK_REMOVE_4"})) return target && !target->IsBuilt() ? 1 : 0;
     return 1;
+}
+
+int32_t CMapControls::OpenPauseMenuFor(int32_t code, int32_t position) {
+    if (code == map_input::kEscape) return OnMenuButton(nullptr);
+    if (code != map_input::kLeftButton) return 0;
+    for (int32_t k = 0; k < hud_.HudControls.count; ++k) {
+        CControl* button = hud_.HudControls[k];
+        // The button acts through its own press: its sound, then the menu.
+        if (button && button->onPress == OnMenuButton) return button->OnPress(code, position) ? 1 : 0;
+    }
+    return 0;
 }

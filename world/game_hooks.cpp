@@ -25,6 +25,7 @@ void ConnectEffects() {
         return g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::SaleTitle));
     };
     effects.mainFont = [] { return g_pMap ? WorldFonts().MainTextFont : -1; };
+    effects.warningFont = [] { return g_pMap ? WorldFonts().TipsBigFont : -1; };
     effects.resourceIcon = [](int32_t kind, int32_t* icon) {
         if (!g_pMap) return false;
         *icon = WorldEconomy().GetResourceIcon(kind);
@@ -72,6 +73,10 @@ void ConnectTips() {
     tips.actNamed = RunNamedTipAction;
     tips.drawSpotlight = DrawTipSpotlight;
     tips.drawFrame = DrawTipFrame;
+    tips.openPauseMenu = [](int32_t code, int32_t position) {
+        CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+        return controls ? controls->OpenPauseMenuFor(code, position) : 0;
+    };
 }
 
 constexpr int32_t kArrowKeyLeft = 0x25, kArrowKeyUp = 0x26, kArrowKeyRight = 0x27, kArrowKeyDown = 0x28;

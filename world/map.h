@@ -92,6 +92,8 @@ public:
     virtual int32_t SaveState(int32_t handle);
     // 1 when SaveState can write the world; the first thing it cannot hold is logged.
     int32_t CanSaveState();
+    // 0 when the grid from "data/map.ini" is unusable: no save is written from it.
+    virtual int32_t HasUsableGrid() { return Grid.IsUsable() ? 1 : 0; }
     virtual int32_t LoadAchivProgress(int32_t handle);
     virtual void SaveAchivProgress(int32_t handle);
     virtual int32_t WriteDescriptionFile();

@@ -140,9 +140,8 @@ int32_t CMap::LoadAchivProgress(int32_t handle) {
             if (!whole || !a) continue;
             a->IsMet = done;
             a->IsActive = active;
-            // A hold time is finite and never below 0.
             const std::string what = "achievement progress: achievement " + std::to_string(k) + " hold time";
-            a->HeldTime = DescClampSaved(held, 0.0f, kDescSavedAny, what.c_str());
+            a->HeldTime = a->KeepLoadedHeldTime(held, what.c_str());
             a->IsGranted = granted;
             a->ResolveTexts();
         }

@@ -54,6 +54,9 @@ public:
                                     CBuilding* target) = 0;
     // 1 when the condition for the tip's step holds.
     virtual int32_t IsTutorialStepDone(const char* tipName, CBuilding* target) = 0;
+    // Opens the pause menu for Esc or a left press on the HUD's Menu button, which no tip holds
+    // back; 1 when it did, 0 for any other press.
+    virtual int32_t OpenPauseMenuFor(int32_t code, int32_t position) = 0;
 
     // --- The HUD (interaction/map_hud.h) ---
     // The control at a position of the HUD list, and the hint panels' button at an index; null

@@ -24,6 +24,11 @@ Vector2f MapGrid::CellToScreen(int32_t col, int32_t row) const {
     return Vector2f(static_cast<float>(x), static_cast<float>(y));
 }
 
+Vector2f MapGrid::PixelExtent() const {
+    const double w = CellWidth, h = CellHeight;
+    return Vector2f(static_cast<float>(MapWidth * w), static_cast<float>(MapHeight * h * 0.5));
+}
+
 Vector2f MapGrid::InnerCellToScreen(int32_t col, int32_t row, int32_t i, int32_t j) const {
     Vector2f p = CellToScreen(col, row);
     if (InnerCount <= 1) return p;

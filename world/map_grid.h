@@ -12,8 +12,14 @@ class CUnit;
 // cells and the cell under the pointer, and the geometry between cells and map positions.
 struct MapGrid {
     // --- Set-up (map_grid_setup.cpp) ---
-    // Sizes the grid from "data/map.ini" [Main] and lays out a blank grid of new cells.
-    void SetUpGrid();
+    // Sizes the grid from the map's ini file [Main] ("data/map.ini" of the game's folder unless
+    // another is named) and lays out a blank grid of new cells; false when the file gives no usable
+    // grid (missing, cut short, a side of no cells or too many to save), which is then laid out as
+    // far as it goes.
+    bool SetUpGrid(const char* file = "data/map.ini");
+    // True for a grid a saved game can be written from: sides of 1 to 127 cells, cells of some
+    // size, at least one sub-cell a side and every cell there.
+    bool IsUsable() const;
     // The sub-cell draw order for the current N: by diagonal from the top corner, then by i.
     void BuildInnerOrder();
     // Deletes every cell and empties the cell list.
@@ -38,6 +44,9 @@ struct MapGrid {
     // Steps (down-right, down-left) from the first cell to the second.
     Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
     CMapEllement* GetEllement(int32_t col, int32_t row) const;
+    // How far the cells reach from the map's origin, in pixels: the right corner of the last
+    // column's shifted rows and the bottom corner of the last row. The view shows nothing beyond.
+    Vector2f PixelExtent() const;
 
     // --- Areas of cells and a villager's place (map_grid.cpp; the deposits in map_area.cpp) ---
     // Sets the ghost value of the cells of the area.

@@ -12,23 +12,34 @@ namespace {
 constexpr int32_t kGridSavableSide = 127;
 }  // namespace
 
-void MapGrid::SetUpGrid() {
-    const char* file = "data/map.ini";
+bool MapGrid::SetUpGrid(const char* file) {
     MapWidth = iniGetInt(file, "Main", "MapWidth", 0);
     MapHeight = iniGetInt(file, "Main", "MapHeight", 0);
     CellWidth = iniGetInt(file, "Main", "MapEllementWidth", 0);
     CellHeight = iniGetInt(file, "Main", "MapEllementHeight", 0);
     InnerCount = iniGetInt(file, "Main", "MapInnerEllementCount", 0);
+    // A file cut before its last key loses the sub-cells: that grid would drop every tree.
+    const bool innerGiven = InnerCount >= 1;
     if (InnerCount < 1) InnerCount = 1;
     if (MapWidth > kGridSavableSide || MapHeight > kGridSavableSide)
-        diagWarning("data/map.ini: a map of %d x %d cells is larger than the %d x %d its cells can be saved in",
-                    MapWidth, MapHeight, kGridSavableSide, kGridSavableSide);
+        diagWarning("%s: a map of %d x %d cells is larger than the %d x %d its cells can be saved in", file, MapWidth,
+                    MapHeight, kGridSavableSide, kGridSavableSide);
     BuildInnerOrder();
     CellRange[0] = 0;
     CellRange[1] = 0;
     CellRange[2] = MapWidth;
     CellRange[3] = MapHeight;
     LayOutBlankCells();
+    const bool usable = innerGiven && IsUsable();
+    if (!usable)
+        diagWarning("%s: no usable grid (%d x %d cells of %d x %d, %d sub-cells a side)", file, MapWidth, MapHeight,
+                    CellWidth, CellHeight, InnerCount);
+    return usable;
+}
+
+bool MapGrid::IsUsable() const {
+    return MapWidth >= 1 && MapHeight >= 1 && MapWidth <= kGridSavableSide && MapHeight <= kGridSavableSide &&
+           CellWidth >= 1 && CellHeight >= 1 && InnerCount >= 1 && Cells.count == MapWidth * MapHeight;
 }
 
 void MapGrid::BuildInnerOrder() {

@@ -1,11 +1,13 @@
 // The world's start-up: fonts, villager names, the fixed text tables, the grid from
 // "data/map.ini", the interface pictures, the HUD, the description file and the start save, then
-// the state of a new game; and the grid's resize.
+// the state of a new game, with the player told when any of that data is at fault; and the grid's
+// resize.
 #include <cstdio>
 #include <utility>
 
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
+#include "engine/files/pack_archive.h"
 #include "engine/platform/window.h"
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
@@ -28,6 +30,7 @@ int32_t FirePicture = -1;
 namespace {
 constexpr const char* kInitDescriptionFile = "data\\description.dat";
 constexpr const char* kInitStartSave = "data\\start_save.dat";
+constexpr const char* kInitMapFile = "data\\map.ini";
 constexpr int32_t kInitFoodSeed = 456209;
 
 constexpr const char* kInitHintButtonFiles[kHintButtonPictureCount] = {
@@ -80,6 +83,11 @@ bool InitReadDataFile(const char* file, Read read) {
 void CMap::Init() {
     Reset();
     Clear();
+    // Data that does not read whole is the game's fault, never the player's: the scene then leaves
+    // the players' saves as they are. Every file the level is built from counts: the grid, the
+    // pack archive the data comes from, the description file and the start save.
+    if (g_pScene) g_pScene->ClearGameDataFault();
+    if (const char* pack = packDamagedArchive(); *pack && g_pScene) g_pScene->MarkGameDataFault(pack);
     Fonts.DiaryFont = InitFindFont("data\\font\\font_dairy.png");
     Fonts.TipsFont = InitFindFont("data\\hint\\font_tips.png");
     Fonts.TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
@@ -105,7 +113,7 @@ void CMap::Init() {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
 
-    Grid.SetUpGrid();
+    if (!Grid.SetUpGrid() && g_pScene) g_pScene->MarkGameDataFault(kInitMapFile);
     Grid.DeleteCells();
     delete[] PassGrids.InnerPassGrid;
     PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
@@ -115,9 +123,6 @@ void CMap::Init() {
     Records.FillMapIdTable();
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
-    // Data that does not read whole is the game's fault, never the player's: the scene then leaves
-    // the players' saves as they are.
-    if (g_pScene) g_pScene->ClearGameDataFault();
     bool whole = false;
     const bool described = InitReadDataFile(kInitDescriptionFile, [this, &whole](int32_t h) {
         whole = LoadDescriptions(*this, h) != 0 && g_pScene->ReadWhole(h);
@@ -134,6 +139,7 @@ void CMap::Init() {
         }))
         diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
     if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitStartSave);
+    if (whole) ManaBar.StartManaMaxBase = ManaBar.ManaMaxBase;
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
         Stats.RevoltActive = 0;
@@ -151,6 +157,7 @@ void CMap::Init() {
     Upkeep.FarCellTime = 0.0f;
     Grid.CloudLayerDirty = 1;
     Upkeep.SpreadTimer = 1.0f;
+    if (g_pScene) g_pScene->TellGameDataFaultAtStart();
 }
 
 void Resize(CMap& map, int32_t w, int32_t h) {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/core/screen_scale.h"
 #include "engine/files/file_log.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
@@ -31,6 +33,9 @@
 #include "world/tips/tutorial_progress.h"
 
 namespace {
+// Far above what the quests' rewards and the altars together give.
+constexpr float kLoadManaMax = 1.0e6f;
+
 // The end of the file: the tutorial step and the capacity tips' marks. A file from before they were
 // kept ends without them and loads with none; a damaged end is left out, the level still loads.
 void LoadStateTutorial(CMap& map, int32_t h) {
@@ -47,8 +52,8 @@ void LoadStateTutorial(CMap& map, int32_t h) {
     map.Tips.TutorialStep = step;
     map.Tips.ScienceTipCapacity = DescReadInt(h, 4);
     map.Tips.ResourceTipCapacity = DescReadInt(h, 4);
-    const float mana = DescReadFloat(h);
-    map.Tips.ManaTipCapacity = std::isfinite(mana) ? mana : -1.0f;
+    // The mana maximum the tip was last shown at; -1 for none yet.
+    map.Tips.ManaTipCapacity = DescClampSaved(DescReadFloat(h), -1.0f, kLoadManaMax, "mana tip mark", -1.0f);
 }
 
 // The capacity a building adds by its type code at effective levels 0, 1 and 2.
@@ -69,17 +74,24 @@ constexpr LoadCapacityBonus kLoadCapacityBonuses[] = {
 
 // Clear starts a level with this quest delay; nothing raises it later.
 constexpr float kLoadQuestDelayMax = 1.0f;
-// No screen scrolls the camera this far from the map's corner; the world's step keeps it to the
-// screen's own range.
-constexpr float kLoadCameraReach = 65536.0f;
-// Far above what the quests' rewards and the altars together give.
-constexpr float kLoadManaMax = 1.0e6f;
+// How far the camera can lie from the map's corner on one axis: the map's own size in pixels, or
+// the screen's where that is larger (the world's step keeps the camera to the narrower range).
+float LoadCameraReach(float mapExtent, int32_t screen) {
+    const float reach = std::max(mapExtent, static_cast<float>(screen));
+    return std::isfinite(reach) && reach > 0.0f ? reach : 0.0f;
+}
 
 // The header's numbers as their rules leave them: a damaged save could otherwise keep a caravan
 // on its way, a research running or the disasters waiting for good, or spread a number that is
 // not one (a speed bonus that is not finite moves every villager nowhere).
 void ClampLoadedHeader(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
+    const Vector2f extent = map.Grid.PixelExtent();
+    const float reachX = LoadCameraReach(extent.x, ScreenScaleWidth()),
+                reachY = LoadCameraReach(extent.y, ScreenScaleHeight());
+    // A target at or left of the corner is a point the camera glides to; any other value is none
+    // (the game writes the obelisk's and the zone opener's focus there, which lie right of it).
+    constexpr float kNoTarget = std::numeric_limits<float>::max();
     const struct {
         float& (*field)(CMap&);
         float low, high, fallback;
@@ -94,15 +106,16 @@ void ClampLoadedHeader(CMap& map) {
         {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "trade timer"},
         {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 0.0f, r.TradeArrivalTime, 0.0f, "ship timer"},
         {&MapField<&CMap::Trade, &MapTrade::ShipFade>, 0.0f, 1.0f, 0.0f, "ship fade"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraX>, -kLoadCameraReach, 0.0f, 0.0f, "camera x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraY>, -kLoadCameraReach, 0.0f, 0.0f, "camera y"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraMinX>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -kLoadCameraReach, 0.0f, 0.0f, "camera minimum y"},
-        // A positive target is none.
-        {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -kLoadCameraReach, 1.0f, 1.0f, "camera target x"},
-        {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -kLoadCameraReach, 1.0f, 1.0f, "camera target y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraX>, -reachX, 0.0f, 0.0f, "camera x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraY>, -reachY, 0.0f, 0.0f, "camera y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinX>, -reachX, 0.0f, 0.0f, "camera minimum x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -reachY, 0.0f, 0.0f, "camera minimum y"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -reachX, kNoTarget, 1.0f, "camera target x"},
+        {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -reachY, kNoTarget, 1.0f, "camera target y"},
         {&MapField<&CMap::ManaBar, &MapMana::Mana>, 0.0f, kLoadManaMax, 0.0f, "mana"},
-        {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, 0.0f, "mana maximum"},
+        // Not a number: the start level's maximum, which the bar and the god powers begin with.
+        {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, map.ManaBar.StartManaMaxBase,
+         "mana maximum"},
         {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f,
          r.FireDisasterDelayMin + r.FireDisasterDelayRange, 0.0f, "fire disaster timer"},
         {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 0.0f,
@@ -201,15 +214,15 @@ bool LoadStateSections(CMap& map, int32_t h) {
     n = DescReadInt(h, 1);
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         const int32_t met = DescReadInt(h, 1), active = DescReadInt(h, 1);
-        char what[48];
-        std::snprintf(what, sizeof what, "achievement %d hold time", k);
-        const float held = DescClampSaved(DescReadFloat(h), 0.0f, kDescSavedAny, what);
+        const float held = DescReadFloat(h);
         const int32_t granted = DescReadInt(h, 1);
         CAchivmentDesc* a = k < map.Records.Achievements.count ? map.Records.Achievements[k] : nullptr;
         if (!a) continue;
         a->IsMet = met;
         a->IsActive = active;
-        a->HeldTime = held;
+        char what[48];
+        std::snprintf(what, sizeof what, "achievement %d hold time", k);
+        a->HeldTime = a->KeepLoadedHeldTime(held, what);
         a->IsGranted = granted;
     }
     n = DescReadInt(h, 1);
@@ -242,6 +255,7 @@ bool LoadStateSections(CMap& map, int32_t h) {
     for (int32_t k = 0; k < n && !DescReadFailed(h); ++k) {
         auto* quest = new CQuest();
         quest->Load(h);
+        quest->KeepLoadedSideQuest();
         quest->LoadState(h);
         map.QuestLog.SpawnedQuests.Add(quest);
     }

@@ -10,6 +10,9 @@ struct MapMana {
     float ManaMaxBase = 0.0f;
     float ManaMax = 0.0f;
     float ManaFlash = 0.0f;  // +1 gain, -1 loss
+    // The maximum the start level begins with: a saved maximum that is not a number reads as it.
+    // Set once the start save is read; a level's clearing leaves it.
+    float StartManaMaxBase = 0.0f;
 
     // Down to 0; the bar flashes (map_mana.cpp). Gains are AddMana (world/map_resources.h).
     void SpendMana(float amount);

@@ -53,63 +53,109 @@ bool PlacementTerrainPasses(int32_t code, int32_t terrain) {
     return true;
 }
 
-// Blocked flag, zone, buildable terrain and building: the tests every code shares.
-bool PlacementGroundPasses(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell) {
-    if (cell.Blocked != 0 || cell.ZoneTag > grid.OpenZoneLevel) return false;
-    const Terrain t = cell.TerrainType;
-    if (t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || IsWaterTerrain(t) ||
-        t == Terrain::GoldSource)
-        return false;
-    return cell.BuildingId == -1 || cell.BuildingId == placement.MovedBuildingId;
+// Ground nothing stands on: the map's edge, a closed cell (or the sleeping gold source), the gold
+// source, any kind past the last one.
+bool PlacementGroundIsBare(Terrain t) {
+    return t > Terrain::WonderGround || t == Terrain::Outside || t == Terrain::Closed || t == Terrain::GoldSource;
 }
 
-bool PlacementCellPasses(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell, int32_t code,
-                         bool hasFlags) {
+// Zone, water, bare ground and the blocked flag: the ground every code needs, forest clearings
+// included.
+PlacementRefusal PlacementGroundRefusal(const MapGrid& grid, const CMapEllement& cell) {
+    if (cell.ZoneTag > grid.OpenZoneLevel) return PlacementRefusal::kFog;
+    if (IsWaterTerrain(cell.TerrainType)) return PlacementRefusal::kWater;
+    if (PlacementGroundIsBare(cell.TerrainType)) return PlacementRefusal::kBareGround;
+    if (cell.Blocked != 0) return PlacementRefusal::kCutOff;
+    return PlacementRefusal::kNone;
+}
+
+bool PlacementOnOtherBuilding(const MapPlacement& placement, const CMapEllement& cell) {
+    return cell.BuildingId != -1 && cell.BuildingId != placement.MovedBuildingId;
+}
+
+// Every rule of a cell for a code other than the forest clearing's, in the order the player is
+// told of them: the ground first, then what stands or grows on it, then the kind's own ground.
+PlacementRefusal PlacementCellRefusal(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell,
+                                      int32_t code, bool hasFlags) {
+    if (const PlacementRefusal ground = PlacementGroundRefusal(grid, cell); ground != PlacementRefusal::kNone)
+        return ground;
     const Terrain t = cell.TerrainType;
     if (hasFlags) {
         const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
-        if (wet != (code == BuildingType::Irrigation)) return false;
+        const bool channel = code == BuildingType::Irrigation;
+        if (wet && !channel) return PlacementRefusal::kSoftGround;
+        if (!wet && channel) return PlacementRefusal::kNotSwamp;
     }
+    if (PlacementOnOtherBuilding(placement, cell)) return PlacementRefusal::kBuilding;
     const bool onReference = cell.Col == placement.RoadStartCol && cell.Row == placement.RoadStartRow;
     const bool roadsPass =
         (!cell.RoadWood && !cell.RoadStone) || (code == BuildingType::StoneRoad && cell.RoadWood) || onReference;
-    if (!roadsPass || !PlacementGroundPasses(grid, placement, cell)) return false;
-    if (cell.TreeCells.count > 0) return false;
-    return !hasFlags || PlacementTerrainPasses(code, static_cast<int32_t>(t));
+    if (!roadsPass) return PlacementRefusal::kRoad;
+    if (cell.TreeCells.count > 0) return PlacementRefusal::kTree;
+    if (hasFlags && !PlacementTerrainPasses(code, static_cast<int32_t>(t))) return PlacementRefusal::kWrongGround;
+    return PlacementRefusal::kNone;
+}
+
+PlacementRefusal PlacementForestCellRefusal(const MapGrid& grid, const MapPlacement& placement,
+                                            const CMapEllement& cell) {
+    const PlacementRefusal ground = PlacementGroundRefusal(grid, cell);
+    if (ground != PlacementRefusal::kNone) return ground;
+    return PlacementOnOtherBuilding(placement, cell) ? PlacementRefusal::kBuilding : PlacementRefusal::kNone;
+}
+
+PlacementRefusalAt PlacementRefusedAt(PlacementRefusal reason, const CMapEllement& cell) {
+    PlacementRefusalAt at;
+    at.reason = reason;
+    at.col = cell.Col;
+    at.row = cell.Row;
+    if (reason == PlacementRefusal::kBuilding) at.buildingId = cell.BuildingId;
+    return at;
 }
 }  // namespace
 
-int32_t CanPlaceBuilding(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement, int32_t descIndex,
-                         int32_t col, int32_t row, int32_t w, int32_t h) {
+PlacementRefusalAt WhyPlacementRefused(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement,
+                                       int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
     const CBuildingDesc* desc = buildings.GetBuildingDesc(descIndex);
     const bool hasFlags = desc != nullptr;
     const int32_t code = desc ? desc->TypeCode : -1;
-    if (code == BuildingType::ForestClearing) {
-        bool allPass = true, trees = false;
-        for (int32_t i = 0; i < w; ++i) {
-            for (int32_t j = 0; j < h; ++j) {
-                const Point2i p = grid.OffsetCell(col, row, i, j);
-                const CMapEllement* cell = grid.GetEllement(p.x, p.y);
-                if (!cell) return -1;
-                if (!PlacementGroundPasses(grid, placement, *cell)) allPass = false;
-                if (cell->TreeCells.count > 0) trees = true;
-            }
-        }
-        return allPass && trees ? 1 : 0;
-    }
-    int32_t result = 1;
+    PlacementRefusalAt first;
+    bool trees = false;
+    // Every cell is visited, since a cell off the map in a later row still counts; the first
+    // refused cell in area order gives the reason.
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
             const Point2i p = grid.OffsetCell(col, row, i, j);
             const CMapEllement* cell = grid.GetEllement(p.x, p.y);
-            if (!cell) return -1;
-            if (!PlacementCellPasses(grid, placement, *cell, code, hasFlags)) {
-                result = 0;
-                break;
+            if (!cell) {
+                PlacementRefusalAt off;
+                off.reason = PlacementRefusal::kOffMap;
+                off.col = p.x;
+                off.row = p.y;
+                return off;
             }
+            if (cell->TreeCells.count > 0) trees = true;
+            const PlacementRefusal reason = code == BuildingType::ForestClearing
+                                                ? PlacementForestCellRefusal(grid, placement, *cell)
+                                                : PlacementCellRefusal(grid, placement, *cell, code, hasFlags);
+            if (reason == PlacementRefusal::kNone) continue;
+            if (first.reason == PlacementRefusal::kNone) first = PlacementRefusedAt(reason, *cell);
+            // The rest of a refused row is skipped, as the test skips it.
+            if (code != BuildingType::ForestClearing) break;
         }
     }
-    return result;
+    if (first.reason == PlacementRefusal::kNone && code == BuildingType::ForestClearing && !trees) {
+        first.reason = PlacementRefusal::kNoTrees;
+        first.col = col;
+        first.row = row;
+    }
+    return first;
+}
+
+int32_t CanPlaceBuilding(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement, int32_t descIndex,
+                         int32_t col, int32_t row, int32_t w, int32_t h) {
+    const PlacementRefusal reason = WhyPlacementRefused(buildings, grid, placement, descIndex, col, row, w, h).reason;
+    if (reason == PlacementRefusal::kOffMap) return -1;
+    return reason == PlacementRefusal::kNone ? 1 : 0;
 }
 
 bool IsHouseType(int32_t typeCode) {

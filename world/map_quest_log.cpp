@@ -1,4 +1,5 @@
 // Quests by id and the quest journal.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
@@ -9,6 +10,10 @@ namespace {
 // The two layout values of the journal icon column; nothing sets them.
 constexpr float kJournalColumnStep = 0.0f;
 constexpr float kJournalColumnLeft = 0.0f;
+// The column's reference layout: icons 97 apart around y 350, each icon with its clock 97 high,
+// all between the menu button (down to y 50) and the bottom panel's tabs (from y 642).
+constexpr float kJournalStep = 97.0f, kJournalCentre = 350.0f;
+constexpr float kJournalTop = 56.0f, kJournalBottom = 640.0f;
 }  // namespace
 
 CQuest* MapQuestLog::FindQuestById(int32_t id, int32_t* position) {
@@ -53,6 +58,12 @@ Vector2f MapQuestLog::GetJournalIconPos(int32_t position) {
     const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
     const float p = static_cast<float>(position), c = static_cast<float>(Journal.count);
     const float x = s * (p * kJournalColumnStep + kJournalColumnLeft - c * kJournalColumnStep * 0.5f);
-    const float y = s * (p * 97.0f + 350.0f - c * 97.0f * 0.5f);
+    // 97 apart and centred on 350; a journal too long for that stays between the menu button and
+    // the tabs of the bottom panel: its icons come closer, and the first stands under the button.
+    const float step =
+        c > 1.0f ? std::min(kJournalStep, (kJournalBottom - kJournalTop - kJournalStep) / (c - 1.0f)) : kJournalStep;
+    const float lowest = kJournalBottom - kJournalStep - std::max(c - 1.0f, 0.0f) * step;
+    const float first = std::max(kJournalTop, std::min(kJournalCentre - c * step * 0.5f, lowest));
+    const float y = s * (first + p * step);
     return Vector2f(x, y);
 }

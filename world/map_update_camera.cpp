@@ -93,8 +93,10 @@ void WorldStepQuake(CMap& map, float dt) {
 
 void WorldStepCamera(CMap& map, float dt) {
     const float w = static_cast<float>(ScreenScaleWidth()), h = static_cast<float>(ScreenScaleHeight());
-    map.Camera.CameraMinX = -w;
-    map.Camera.CameraMinY = -((1280.0f + 90.0f) * h / 768.0f);
+    // The view scrolls over the map and no further: by keys, by a drag or its fling, by a glide.
+    const Vector2f extent = map.Grid.PixelExtent();
+    map.Camera.CameraMinX = std::min(std::max(-w, w - extent.x), 0.0f);
+    map.Camera.CameraMinY = std::min(std::max(-((1280.0f + 90.0f) * h / 768.0f), h - extent.y), 0.0f);
     map.Camera.CameraTargetX = std::max(map.Camera.CameraTargetX, map.Camera.CameraMinX);
     map.Camera.CameraTargetY = std::max(map.Camera.CameraTargetY, map.Camera.CameraMinY);
     const bool target = map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f;

@@ -1,12 +1,17 @@
 // The warning texts that rise at the pointer when a request cannot be carried out.
 #include "world/map_warnings.h"
+#include "engine/core/format_args.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_buildings.h"
 #include "world/map_effect_lists.h"
+#include "world/map_placement.h"
 #include "world/map_records.h"
 
 namespace {
@@ -19,6 +24,67 @@ void ShowWarningText(MapEffectLists& effects, MapRecords& records, InterfaceEntr
     WarnPlayBad(x, y);
     effects.ScreenEffects.Add(
         new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), records.GetInterfaceSprite(entry)));
+}
+
+const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
+    switch (refusal.reason) {
+        case PlacementRefusal::kFog:
+            return "CANT_PLACE_FOG";
+        case PlacementRefusal::kWater:
+            return "CANT_PLACE_WATER";
+        case PlacementRefusal::kBareGround:
+            return "CANT_PLACE_BARE_GROUND";
+        case PlacementRefusal::kCutOff:
+            return "CANT_PLACE_CUT_OFF";
+        case PlacementRefusal::kSoftGround:
+            return "CANT_PLACE_SOFT_GROUND";
+        case PlacementRefusal::kNotSwamp:
+            return "CANT_PLACE_NOT_SWAMP";
+        case PlacementRefusal::kBuilding: {
+            // A road piece still being laid is a road to the player.
+            const CBuilding* building = buildings.FindBuilding(refusal.buildingId);
+            const bool road = building && (building->GetType() == BuildingType::WoodRoad ||
+                                           building->GetType() == BuildingType::StoneRoad);
+            return road ? "CANT_PLACE_ROAD" : "CANT_PLACE_BUILDING";
+        }
+        case PlacementRefusal::kRoad:
+            return "CANT_PLACE_ROAD";
+        case PlacementRefusal::kTree:
+            return "CANT_PLACE_TREE";
+        case PlacementRefusal::kWrongGround:
+            return "CANT_PLACE_WRONG_GROUND";
+        case PlacementRefusal::kNoTrees:
+            return "CANT_PLACE_NO_TREES";
+        case PlacementRefusal::kNone:
+        case PlacementRefusal::kOffMap:
+            break;
+    }
+    return nullptr;
+}
+
+std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
+    const char* key = CantPlaceReasonKey(refusal, buildings);
+    const char16_t* format = key && g_pScene ? g_pScene->GetTextByKey(key, "GlobalText") : nullptr;
+    if (!format) return {};
+    // The building whose plot is in the way is named.
+    const CBuilding* building = buildings.FindBuilding(refusal.buildingId);
+    const CBuildingDesc* desc = building ? buildings.GetBuildingDesc(building->DescIndex) : nullptr;
+    const char16_t* name = desc ? desc->GetNameText() : nullptr;
+    const TextFormatArg arg = TextFormatArg::Text(name ? name : u"");
+    char16_t line[256];
+    FormatTextArgs(line, 256, format, &arg, 1);
+    return line;
+}
+
+void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuildings& buildings,
+                          const PlacementRefusalAt& refusal, int32_t x, int32_t y) {
+    const std::u16string line = CantPlaceReasonText(refusal, buildings);
+    if (line.empty()) {
+        ShowWarningText(effects, records, InterfaceEntry::CantPlaceMessage, x, y);
+        return;
+    }
+    WarnPlayBad(x, y);
+    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), line));
 }
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/tarray.h"
 
@@ -8,6 +9,8 @@ struct MapRecords;
 enum class InterfaceEntry : int32_t;
 class CBuilding;
 class CResource;
+struct MapBuildings;
+struct PlacementRefusalAt;
 
 // The warning texts that rise at the screen point (x, y) when a request cannot be carried out,
 // each with the bad-news sound.
@@ -17,6 +20,15 @@ void ShowWarningText(MapEffectLists& effects, MapRecords& records, InterfaceEntr
 // The missing resources scaled by the factor; without a list the plain text.
 void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y,
                            const TArray<CResource*>* missing, float factor);
+// Why the building or road cannot stand where the pointer put it: the refusal's own text (with the
+// name of the building whose plot is in the way), else "CANT_PLACE_MESSAGE_TEXT".
+void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuildings& buildings,
+                          const PlacementRefusalAt& refusal, int32_t x, int32_t y);
+// The text key of "GlobalText" that names the refusal; null for none.
+const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& buildings);
+// The refusal's text with the name of the building whose plot is in the way; empty when the
+// refusal has no text.
+std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings);
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y);
 // Why the destroy mode leaves the building standing.
 void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <zlib.h>
 
@@ -18,6 +19,7 @@ struct Archive {
     char path[256] = {};
     std::FILE* file = nullptr;
     uint32_t length = 0;
+    bool cut = false;  // its directory ends before the archive does
 };
 
 struct Orphan {
@@ -31,6 +33,8 @@ struct PackState {
     TList<Archive> archives{1};
     // Shared blocks whose entry went away while they still had holders: freed by the last memFree.
     std::vector<Orphan> orphans;
+    // The first archive asked for that could not be opened.
+    std::string unopened;
 };
 PackState g_pack;
 
@@ -49,8 +53,8 @@ void ReleaseData(PackEntry& e) {
 }
 
 // Reads the directory of an archive. A record that runs past the end of the archive ends the
-// directory with a log line; the records before it stay usable.
-int32_t ReadDirectory(const Archive& a, Walk mode) {
+// directory with a log line; the records before it stay usable, and the archive counts as cut.
+int32_t ReadDirectory(Archive& a, Walk mode) {
     std::FILE* f = a.file;
     std::fseek(f, 0, SEEK_SET);
     int version = std::fgetc(f);
@@ -60,6 +64,7 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
         uint8_t head[4];
         if (a.length - p < 4 || std::fread(head, 1, 4, f) != 4) {
             filesLog("%s: entry head at offset %u cut short", a.path, p);
+            a.cut = true;
             break;
         }
         p += 4;
@@ -81,6 +86,7 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
         }
         if (truncated) {
             filesLog("%s: entry name at offset %u has no end", a.path, p);
+            a.cut = true;
             break;
         }
         // A name without its zero byte: reading goes on as if a new record began here.
@@ -91,6 +97,7 @@ int32_t ReadDirectory(const Archive& a, Walk mode) {
         }
         if (size > a.length || p > a.length - size) {
             filesLog("%s: entry \"%s\" of %u bytes runs past the end", a.path, name.c_str(), size);
+            a.cut = true;
             break;
         }
         if (name.size() > 255) {
@@ -152,6 +159,7 @@ void packOpen(TextRef path) {
     std::FILE* f = fileOpen(path, 1);
     if (!f) {
         filesLog("pack %s: cannot open", DiskNameBytes(path).c_str());
+        if (g_pack.unopened.empty()) g_pack.unopened = DiskNameBytes(path);
         return;
     }
     Archive a;
@@ -159,14 +167,17 @@ void packOpen(TextRef path) {
     std::snprintf(a.path, sizeof a.path, "%s", name.c_str());
     a.file = f;
     a.length = static_cast<uint32_t>(fileSize(f));
-    *g_pack.archives.At(g_pack.archives.Count()) = a;
-    if (a.length != 0) ReadDirectory(a, Walk::kOpen);
+    Archive& opened = *g_pack.archives.At(g_pack.archives.Count());
+    opened = a;
+    // Not even its version byte: an archive cut to nothing.
+    opened.cut = opened.length == 0;
+    if (opened.length != 0) ReadDirectory(opened, Walk::kOpen);
 }
 
 void packClose(TextRef path) {
     int32_t i = FindArchive(path);
     if (i < 0) return;
-    Archive a = g_pack.archives.items[i];
+    Archive& a = g_pack.archives.items[i];
     if (a.length != 0) ReadDirectory(a, Walk::kClose);
     std::fclose(a.file);
     g_pack.archives.RemoveAt(i);
@@ -176,6 +187,12 @@ int32_t packWalk(const char* path) {
     int32_t i = FindArchive(path);
     if (i < 0 || g_pack.archives.items[i].length == 0) return 0;
     return ReadDirectory(g_pack.archives.items[i], Walk::kCount);
+}
+
+const char* packDamagedArchive() {
+    for (int32_t i = 0; i < g_pack.archives.Count(); ++i)
+        if (g_pack.archives.items[i].cut) return g_pack.archives.items[i].path;
+    return g_pack.unopened.c_str();
 }
 
 int32_t packFind(TextRef name) {
@@ -247,6 +264,7 @@ void packFreeAll() {
     g_pack.entries.Init(100);
     for (int32_t i = 0; i < g_pack.archives.Count(); ++i) std::fclose(g_pack.archives.items[i].file);
     g_pack.archives.Init(1);
+    g_pack.unopened.clear();
 }
 
 int32_t packEntryCount() { return g_pack.entries.Count(); }

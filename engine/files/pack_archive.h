@@ -32,6 +32,10 @@ void packOpen(TextRef path);
 void packClose(TextRef path);
 // Reads an open archive's directory without changing anything; returns the number of entries.
 int32_t packWalk(const char* path);
+// The name of an open archive whose directory ends before the archive does (cut short or
+// damaged: the entries after the break are missing), else of one asked for that did not open;
+// empty when every archive asked for opened and reads to its end.
+const char* packDamagedArchive();
 int32_t packFind(TextRef name);
 // The entry's bytes: shared for plain entries, a fresh block for "z" entries; 0 when missing,
 // empty or unreadable.

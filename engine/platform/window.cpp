@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "engine/core/text_utils.h"
@@ -51,6 +52,8 @@ struct WindowModule {
     std::string noWindowReason;
     // The faults whose box was shown this run.
     std::set<std::string> faultsShown;
+    // The text of the first box of each named fault.
+    std::map<std::string, std::string> faultTexts;
     void (*shutdown)() = nullptr;
     uint64_t clockBase = 0;
     uint64_t clockPrevious = 0;
@@ -147,6 +150,8 @@ int32_t PackMousePosition(int64_t lParam) {
 }
 
 int32_t WinMain(const GameCallbacks& game) {
+    // Before anything is written: a file-size limit makes writes fail, never ends the game.
+    host::IgnoreFileSizeSignal();
     wndCloseOnDisplayLoss(game.shutdown);
     if (wndCreate(game.input) != 0) return 0;
     game.init();
@@ -386,6 +391,7 @@ int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const 
     std::snprintf(c, sizeof c, "%s", caption ? caption : "");
     // The same fault stops the player once a run; its repeats are only logged.
     const std::string key = fault ? std::string(fault) : std::string(t) + "\n" + c;
+    if (fault) g_wnd.faultTexts.emplace(fault, t);
     if (!g_wnd.faultsShown.insert(key).second) {
         diagWarning("[%s] %s (shown before; no box)", c, t);
         return 1;
@@ -393,7 +399,15 @@ int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const 
     return host::MessageBox(WidenText(t), WidenText(c), type);
 }
 
-void ForgetShownMessages() { g_wnd.faultsShown.clear(); }
+void ForgetShownMessages() {
+    g_wnd.faultsShown.clear();
+    g_wnd.faultTexts.clear();
+}
+
+std::string ShownFaultText(const char* fault) {
+    const auto found = fault ? g_wnd.faultTexts.find(fault) : g_wnd.faultTexts.end();
+    return found == g_wnd.faultTexts.end() ? std::string() : found->second;
+}
 
 namespace {
 bool UsableWindowSize(int32_t w, int32_t h) {

@@ -53,6 +53,9 @@ bool timeIsTestClock();
 int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const char* fault = nullptr);
 // Forgets which faults showed their box, as at the start of a run (tests that start several).
 void ForgetShownMessages();
+// The text of the first message of the named fault in this run ("picture not found": the
+// picture's name); empty when there was none.
+std::string ShownFaultText(const char* fault);
 // The window's client size from [main] xs and ys (profgame.ini over game.ini). A size with a side
 // outside the usable range (a missing key reads 0) gives way to game.ini's own when that one is
 // usable, else to the default size, said on stderr when report is set; false for the default (which

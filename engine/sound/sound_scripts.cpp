@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/files/ini_cache.h"
 #include "engine/platform/window.h"
 #include "engine/sound/sound_internal.h"
+#include "host/audio_device.h"
 
 namespace {
 
@@ -18,6 +20,45 @@ int32_t ScriptInt(const char* file, const char* section, const char* key) {
 
 float ScriptFloat(const char* file, const char* section, const char* key) {
     return iniGetFloat(file, section, key, iniGetFloat(file, "main", key, 0.0f));
+}
+
+// The range a variant's value must keep. A value outside it, or no number at all, is reported and
+// replaced: by the nearest end of the range, or by `fallback` for NaN. Keys with a `shown` name
+// open a warning box (once a run for each fault; the repeats are logged); the others are logged.
+struct ScriptRange {
+    const char* key;
+    const char* shown;
+    float low, high, fallback;
+};
+
+// The highest frequency factor a buffer plays (the device's top rate over the original rate).
+constexpr float kTopFrequency = static_cast<float>(host::ds::kFrequencyMax) / 44100.0f;
+
+constexpr ScriptRange kPanRange{"pan", "pan", -1.0f, 1.0f, 0.0f};
+constexpr ScriptRange kMaxVolumeRange{"maxvolume", "maxVolume", 0.0f, 1.0f, 1.0f};
+constexpr ScriptRange kMinVolumeRange{"minvolume", nullptr, 0.0f, 1.0f, 0.0f};
+// A maximum of 0 stands for the unchanged pitch (see below), so a NaN maximum falls back to it.
+constexpr ScriptRange kMaxFrequencyRange{"maxfrq", nullptr, 0.0f, kTopFrequency, 0.0f};
+constexpr ScriptRange kMinFrequencyRange{"minfrq", nullptr, 0.0f, kTopFrequency, 0.0f};
+
+float CheckedScriptFloat(const char* file, const char* section, const ScriptRange& range) {
+    const float value = ScriptFloat(file, section, range.key);
+    if (value >= range.low && value <= range.high) return value;
+    const bool nan = std::isnan(value);
+    const float used = nan ? range.fallback : (value < range.low ? range.low : range.high);
+    diagWarning("sound script %s [%s]: %s=%g is outside %g..%g; %g is used", file, section, range.key,
+                static_cast<double>(value), static_cast<double>(range.low), static_cast<double>(range.high),
+                static_cast<double>(used));
+    if (range.shown) {
+        char text[96];
+        if (nan)
+            FormatString(text, sizeof text, "Sounds script: %s is not a number", range.shown);
+        else
+            FormatString(text, sizeof text, "Sounds script: %s%c%g", range.shown, value < range.low ? '<' : '>',
+                         static_cast<double>(value < range.low ? range.low : range.high));
+        ShowMessage(text, "Warning", 0);
+    }
+    return used;
 }
 
 std::vector<std::string> ScriptSectionNames(const char* file) {
@@ -59,19 +100,11 @@ void sndReadScriptVariant(const char* file, const char* section, SoundObject* so
     if (!sound || !section) return;
     SoundVariant& v = sound->Current();
     v.file = iniGetString(file, section, "name", "");
-    v.pan = ScriptFloat(file, section, "pan");
-    if (v.pan > 1.0f) {
-        ShowMessage("Sounds script: pan>1", "Warning", 0);
-        v.pan = 1.0f;
-    }
-    v.maxVolume = ScriptFloat(file, section, "maxvolume");
-    if (v.maxVolume > 1.0f) {
-        ShowMessage("Sounds script: maxVolume>1", "Warning", 0);
-        v.maxVolume = 1.0f;
-    }
-    v.minVolume = ScriptFloat(file, section, "minvolume");
-    v.maxFrequency = ScriptFloat(file, section, "maxfrq");
-    v.minFrequency = ScriptFloat(file, section, "minfrq");
+    v.pan = CheckedScriptFloat(file, section, kPanRange);
+    v.maxVolume = CheckedScriptFloat(file, section, kMaxVolumeRange);
+    v.minVolume = CheckedScriptFloat(file, section, kMinVolumeRange);
+    v.maxFrequency = CheckedScriptFloat(file, section, kMaxFrequencyRange);
+    v.minFrequency = CheckedScriptFloat(file, section, kMinFrequencyRange);
     if (v.maxFrequency == 0.0f) {
         v.maxFrequency = 1.0f;
         v.minFrequency = 1.0f;

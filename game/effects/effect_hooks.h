@@ -14,6 +14,9 @@ struct EffectWorldHooks {
     const char16_t* (*saleTitle)() = nullptr;
     // The font of the floating texts.
     int32_t (*mainFont)() = nullptr;
+    // The font of the warnings and notices that rise alone (a bolder one); the floating texts'
+    // font when empty or -1.
+    int32_t (*warningFont)() = nullptr;
     // The icon of a resource kind; false with no world (nothing is drawn then).
     bool (*resourceIcon)(int32_t kind, int32_t* icon) = nullptr;
     // The scene pictures of the lightning flash and the falling meteor.

@@ -11,6 +11,11 @@ namespace {
 constexpr int32_t kGoldResourceKind = 13;
 
 int32_t EffectMainFont() { return EffectHooks().mainFont ? EffectHooks().mainFont() : -1; }
+// The warnings' own font, or the floating texts' font when the world has none.
+int32_t EffectWarningFont() {
+    const int32_t font = EffectHooks().warningFont ? EffectHooks().warningFont() : -1;
+    return font >= 0 ? font : EffectMainFont();
+}
 const char16_t* SaleTitle() {
     return effect_text::OrEmpty(EffectHooks().saleTitle ? EffectHooks().saleTitle() : nullptr);
 }
@@ -38,7 +43,7 @@ void CTextEffect::FitInto(float boxWidth, float boxHeight, float largest) {
         finished = 1;
         return;
     }
-    scale = effect_text::Fit(EffectMainFont(), text, scale, boxWidth, boxHeight);
+    scale = effect_text::Fit(EffectWarningFont(), text, scale, boxWidth, boxHeight);
 }
 
 int32_t CTextEffect::Draw(float alpha) {
@@ -47,7 +52,7 @@ int32_t CTextEffect::Draw(float alpha) {
     if (!StartDraw(alpha, &st, &result)) return result;
     const char16_t* text = Text();
     if (text && g_pScene)
-        g_pScene->DrawText(EffectMainFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
+        g_pScene->DrawText(EffectWarningFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
     return 1;
 }
 
@@ -71,8 +76,16 @@ CNoticeTextEffect::CNoticeTextEffect(float px, float py, int32_t text) : CTextEf
     FitInto(static_cast<float>(ScaleXInt(900)), static_cast<float>(ScaleYInt(60)), 1.6f);
 }
 
+CNoticeTextEffect::CNoticeTextEffect(float px, float py, const std::u16string& ownLine)
+    : CTextEffect(0, px, py, ownLine) {
+    life = kNoticeLife;
+    vy = -kNoticeRiseSpeed;
+    FitInto(static_cast<float>(ScaleXInt(900)), static_cast<float>(ScaleYInt(60)), 1.6f);
+}
+
 CEffect* CNoticeTextEffect::Clone() {
-    auto* copy = new CNoticeTextEffect(x, y, textIndex);
+    auto* copy = line.empty() ? new CNoticeTextEffect(x, y, textIndex) : new CNoticeTextEffect(x, y, line);
+    copy->textIndex = textIndex;
     copy->CopyFloating(*this);
     copy->scale = scale;
     return copy;

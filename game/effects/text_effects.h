@@ -15,14 +15,15 @@ public:
     // The words it shows; null when it has none.
     const char16_t* Text() const;
 
-    float scale = 0.7f;
+    float scale = 1.0f;
     int32_t textIndex = -1;
     std::u16string line;  // shown instead of the registered text when not empty
 
 protected:
     // Fits the scale, from the largest one, into the box; finishes the effect when the text is
-    // missing.
-    void FitInto(float boxWidth, float boxHeight, float largest = 0.7f);
+    // missing. The warnings are written in the world's bold warning font at its own size, so they
+    // read over the map.
+    void FitInto(float boxWidth, float boxHeight, float largest = 1.0f);
 };
 
 // The same in a smaller box.
@@ -37,6 +38,7 @@ public:
 class CNoticeTextEffect : public CTextEffect {
 public:
     CNoticeTextEffect(float x, float y, int32_t textIndex);
+    CNoticeTextEffect(float x, float y, const std::u16string& ownLine);
     CEffect* Clone() override;
 };
 

@@ -1,6 +1,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/format_args.h"
+#include "engine/core/text_utils.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
@@ -73,17 +75,22 @@ std::string KeepAside(const std::string& fileName, const std::string& bytes) {
     return std::string();
 }
 
-// One log line for a damaged player file and the copy kept of it; false when none could be kept.
-bool KeepDamagedFile(const std::string& fileName, const std::string& bytes) {
+// One log line for a damaged player file and the copy kept of it; the name of the copy, empty
+// when none could be kept.
+std::string KeepDamagedFile(const std::string& fileName, const std::string& bytes) {
     const std::string aside = KeepAside(fileName, bytes);
     const char* how = bytes.empty() ? "is empty" : "ends early or is damaged";
     if (aside.empty()) {
         filesLog("%s: the save %s; no copy of it could be kept", fileName.c_str(), how);
-        return false;
+        return aside;
     }
     filesLog("%s: the save %s; kept as %s", fileName.c_str(), how, aside.c_str());
-    return true;
+    return aside;
 }
+
+constexpr const char* kDataFaultCaption = "Game data damaged";
+constexpr int32_t kNoticeLength = 512;
+constexpr const char* kDataFaultTitle = " - game data damaged, nothing is saved";
 
 std::string FileBytes(const c_File* file) {
     if (!file || !file->Data() || file->Size() <= 0) return std::string();
@@ -98,15 +105,32 @@ int32_t CScene::ReadWhole(int32_t handle) {
 }
 
 void CScene::MarkGameDataFault(const char* file) {
-    if (!dataFault_)
-        filesLog(
-            "%s cannot be read whole: the game's data is at fault; the players' saves are left as they are "
-            "and nothing is saved in this run",
-            file ? file : "the game's data");
+    const std::string name = file && *file ? file : "the game's data";
+    // Each file at fault is named once, however often it is found.
+    if (dataFault_ && ("; " + dataFaultFiles_ + ";").find("; " + name + ";") != std::string::npos) return;
+    filesLog(
+        "%s cannot be read whole: the game's data is at fault; the players' saves are left as they are "
+        "and nothing is saved in this run",
+        name.c_str());
     dataFault_ = true;
+    dataFaultFiles_ += (dataFaultFiles_.empty() ? "" : "; ") + name;
 }
 
-void CScene::ClearGameDataFault() { dataFault_ = false; }
+void CScene::ClearGameDataFault() {
+    dataFault_ = false;
+    dataFaultFiles_.clear();
+}
+
+void CScene::TellGameDataFaultAtStart() {
+    if (!dataFault_) return;
+    const std::string text = "The game's data could not be read whole:\n" + dataFaultFiles_ +
+                             "\n\nThis game saves nothing while it is so,\nand your saved game is left as it is.\n"
+                             "Put the game's files back whole\n(reinstall it) to play your village.";
+    ShowMessage(text.c_str(), kDataFaultCaption, 0, "game data at fault at start");
+    // The title bar says it too, where no font is left to draw it with.
+    const std::string title = NarrowText(WindowTitle().c_str());
+    if (title.find(kDataFaultTitle) == std::string::npos) SetWindowTitle((title + kDataFaultTitle).c_str());
+}
 
 bool CScene::LoadStartSave() {
     const int32_t handle = OpenFile(kStartSave, 1, 0);
@@ -118,9 +142,32 @@ bool CScene::LoadStartSave() {
     return whole;
 }
 
-void CScene::ShowUnsavedNotice(const char* key) {
+void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
+    // The notices in their own words, for a game whose text list is missing or cut (the game's
+    // data at fault can be that list).
+    static constexpr struct {
+        const char* key;
+        const char16_t* words;
+    } kOwnWords[] = {
+        {"DATA_FAULT_MESSAGE_TEXT", u"Game data damaged: this game is not saved"},
+        {"SAVE_FAILED_MESSAGE_TEXT", u"Your game could not be saved"},
+        {"ACHIV_SAVE_FAILED_MESSAGE_TEXT", u"Your village was saved, your achievements were not"},
+        {"VILLAGE_SAVE_FAILED_MESSAGE_TEXT", u"Your village could not be saved, your achievements were"},
+        {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: it is kept as %s"},
+    };
     PlaySoundOnce("effect_text_bad");
-    AddEffect(new CNoticeTextEffect(GetScreenWidth() * 0.5f, GetScreenHeight() * 0.4f, FindText(key, "GlobalText", 1)));
+    const float x = GetScreenWidth() * 0.5f, y = GetScreenHeight() * 0.4f;
+    const int32_t text = FindText(key, "GlobalText", 1);
+    const char16_t* format = GetText(text);
+    for (const auto& own : kOwnWords)
+        if ((!format || !*format) && std::strcmp(own.key, key) == 0) format = own.words;
+    if (!format || !*format) return;
+    // The one "%s" a notice may hold takes the name it is given.
+    char16_t line[kNoticeLength];
+    const std::u16string wideName = WidenText(name.c_str());
+    const TextFormatArg args[] = {TextFormatArg::Text(wideName.c_str())};
+    FormatTextArgs(line, kNoticeLength, format, args, 1);
+    AddEffect(new CNoticeTextEffect(x, y, std::u16string(line)));
 }
 
 void CScene::RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart) {
@@ -143,12 +190,16 @@ int32_t CScene::LoadDamagedGameSave(const char* player, const std::string& fileN
         RefuseGameOnDataFault(fileName, 0);
         return 1;
     }
-    if (!KeepDamagedFile(fileName, bytes)) {
+    const std::string keptAs = KeepDamagedFile(fileName, bytes);
+    if (keptAs.empty()) {
         // With no copy kept, the damaged file stays as it is: nothing is saved over it.
         gameLoaded = 0;
         unsaved_ = Unsaved::WriteFailed;
         lastSaveFailed_ = true;
+        lastWorldSaved_ = lastAchivSaved_ = false;
         ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+    } else {
+        TellDamagedSaveKept(keptAs, allowStart);
     }
     if (!allowStart && SceneWorld()) SceneWorld()->Clear();
     // The achievement progress has its own file, untouched by the damage: it replaces the start
@@ -184,25 +235,43 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
     return 1;
 }
 
+void CScene::TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded) {
+    ShowUnsavedNotice("SAVE_DAMAGED_MESSAGE_TEXT", keptAs);
+    const std::string text = std::string("Your saved village could not be read") +
+                             (startLoaded ? ",\nso the game starts anew in its place." : ".") +
+                             "\n\nThe damaged save was kept as\n" + UserDataFolder() + "/" + keptAs;
+    ShowMessage(text.c_str(), "Saved game damaged", 0);
+}
+
 int32_t CScene::SaveGameFiles(const char* player) {
     if (gameLoaded != 1) return 1;
     const std::string prefix = SaveFilePrefix(player);
     if (prefix.empty()) return 1;
+    // A grid the map data did not give is never saved over the player's village.
+    if (SceneWorld() && !SceneWorld()->HasUsableGrid()) {
+        MarkGameDataFault("data\\map.ini");
+        RefuseGameOnDataFault(prefix + kSaveSuffix, 0);
+        return 1;
+    }
     // Each file reaches the disk whole when it is closed (a temporary file, then a rename), or not
     // at all. A world its save cannot hold leaves the player's last save as it is.
-    bool saved = !SceneWorld() || SceneWorld()->CanSaveState();
-    if (saved) {
+    bool worldSaved = !SceneWorld() || SceneWorld()->CanSaveState();
+    if (worldSaved) {
         const int32_t handle = OpenFile((prefix + kSaveSuffix).c_str(), 2, 1);
         if (handle > 0 && SceneWorld()) SceneWorld()->SaveState(handle);
-        saved = handle > 0 && CloseFile(handle);
+        worldSaved = handle > 0 && CloseFile(handle);
     }
     const int32_t handle = OpenFile((prefix + kAchivSaveSuffix).c_str(), 2, 1);
     if (handle > 0 && SceneWorld()) SceneWorld()->SaveAchivProgress(handle);
-    saved = handle > 0 && CloseFile(handle) && saved;
-    lastSaveFailed_ = !saved;
-    if (saved) return 1;
+    const bool achivSaved = handle > 0 && CloseFile(handle);
+    lastSaveFailed_ = !(worldSaved && achivSaved);
+    if (!lastSaveFailed_) return 1;
+    lastWorldSaved_ = worldSaved;
+    lastAchivSaved_ = achivSaved;
     unsaved_ = Unsaved::WriteFailed;
-    ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+    ShowUnsavedNotice(worldSaved   ? "ACHIV_SAVE_FAILED_MESSAGE_TEXT"
+                      : achivSaved ? "VILLAGE_SAVE_FAILED_MESSAGE_TEXT"
+                                   : "SAVE_FAILED_MESSAGE_TEXT");
     return 0;
 }
 
@@ -213,14 +282,20 @@ void CScene::TellUnsavedOnLeaving() {
     unsavedTold_ = true;
     // Short lines: a box does not wrap its text on every desktop.
     std::string text;
+    const std::string check = "Check that the folder can be written\nand that the disk has room.";
     if (unsaved_ == Unsaved::DataFault)
-        text =
-            "The game's data could not be read whole,\nso this game was not saved.\n\n"
-            "Your saved game was left as it is:\nit loads again once the game's data is whole.";
+        text = "The game's data could not be read whole\n(" + dataFaultFiles_ +
+               "),\nso this game was not saved.\n\n"
+               "Your saved game was left as it is:\nit loads again once the game's data is whole.";
+    else if (lastWorldSaved_)
+        text = "Your village was saved in\n" + UserDataFolder() +
+               "\nbut your achievements could not be saved there:\ntheir last save was left as it is.\n\n" + check;
+    else if (lastAchivSaved_)
+        text = "Your village could not be saved in\n" + UserDataFolder() +
+               "\nIts last save there was left as it is;\nyour achievements were saved.\n\n" + check;
     else
         text = "Your game could not be saved in\n" + UserDataFolder() +
-               "\n\nYour last save there was left as it is.\nCheck that the folder can be written\n"
-               "and that the disk has room.";
+               "\n\nYour last save there was left as it is.\n" + check;
     ShowMessage(text.c_str(), kUnsavedCaption, 0);
 }
 
@@ -259,8 +334,11 @@ int32_t LoadAchievements(const char* player) {
     const int32_t handle = scene->OpenFile(kStartAchivSave, 1, 0);
     if (handle > 0) {
         SceneWorld()->LoadAchivProgress(handle);
-        if (!scene->ReadWhole(handle)) filesLog("%s: the start file ends early", kStartAchivSave);
+        // Progress read in part would be saved as the player's: the game's data is at fault.
+        if (!scene->ReadWhole(handle)) scene->MarkGameDataFault(kStartAchivSave);
         scene->CloseFile(handle);
+    } else {
+        scene->MarkGameDataFault(kStartAchivSave);
     }
     return 1;
 }
@@ -272,5 +350,19 @@ int32_t CreatePlayerSaves(const char* player) {
     if (world.Open(kStartSave, 1, 0)) world.SaveAs((prefix + kSaveSuffix).c_str(), 1);
     c_File achievements;
     if (achievements.Open(kStartAchivSave, 1, 0)) achievements.SaveAs((prefix + kAchivSaveSuffix).c_str(), 1);
+    return 1;
+}
+
+int32_t DeletePlayerSaves(const char* player) {
+    const std::string prefix = SaveFilePrefix(player);
+    if (prefix.empty()) return 1;
+    // The copies kept of damaged files (".bad" ...) stay: they are all that is left of them.
+    for (const char* suffix : {kSaveSuffix, kAchivSaveSuffix}) {
+        const std::string path = UserDataFolder() + "/" + prefix + suffix;
+        std::FILE* f = profOpenFile((prefix + suffix).c_str(), 1);
+        if (!f) continue;
+        fileClose(f);
+        if (fileDelete(path.c_str()) != 0) filesLog("%s could not be removed with its player", path.c_str());
+    }
     return 1;
 }

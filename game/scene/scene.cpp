@@ -59,7 +59,8 @@ void CScene::Clear() {
     DeleteAllAndClear(effects);
     DeleteRegistries();
     // What the run knew of its saves goes with the rest.
-    dataFault_ = lastSaveFailed_ = unsavedTold_ = false;
+    dataFault_ = lastSaveFailed_ = unsavedTold_ = lastWorldSaved_ = lastAchivSaved_ = false;
+    dataFaultFiles_.clear();
     unsaved_ = Unsaved::None;
 }
 

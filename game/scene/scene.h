@@ -76,6 +76,7 @@ public:
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);
     int32_t EffectCount() const { return effects.count; }
+    const CEffect* EffectAt(int32_t k) const { return k >= 0 && k < effects.count ? effects[k] : nullptr; }
 
     // --- Screen and sound (scene.cpp) ---
     int32_t GetScreenWidth();
@@ -177,7 +178,8 @@ public:
     // save the game's own data cannot read is left as it is and the game is not saved. 1.
     int32_t LoadGameSave(const char* player, int32_t allowStart);
     // 1 when both files were written, or nothing was to be saved; 0 when a file could not be
-    // written (the player's last file stays and the player sees a notice).
+    // written (the player's last file stays and the player sees a notice saying which). A world
+    // whose grid is unusable is the game's data at fault: nothing is written.
     int32_t SaveGameFiles(const char* player);
     int32_t LoadCurrentGame(int32_t allowStart);
     int32_t SaveCurrentGame();
@@ -189,11 +191,17 @@ public:
     // 1 when the reads through the handle stayed within the file and no reader marked it damaged
     // since it was opened.
     int32_t ReadWhole(int32_t handle);
-    // The game's own data (the description file or the start save) cannot be read whole: for the
-    // rest of the run the players' files are not kept aside, and no game is saved.
+    // The game's own data (a file the level is built from: the grid, the pack archive, the
+    // description file, the start files) cannot be read whole: for the rest of the run the
+    // players' files are not kept aside, and no game is saved.
     void MarkGameDataFault(const char* file);
     void ClearGameDataFault();
     bool GameDataFault() const { return dataFault_; }
+    // The files at fault, in the order they were found ("a, b"); empty when none.
+    const std::string& GameDataFaultFiles() const { return dataFaultFiles_; }
+    // At the end of the start-up: a message box naming the game's data at fault, when it is, so
+    // that a player who cannot reach the game (a title screen without its buttons) learns why.
+    void TellGameDataFaultAtStart();
     bool LastSaveFailed() const { return lastSaveFailed_; }
 
     int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
@@ -236,13 +244,20 @@ private:
     enum class Unsaved { None, DataFault, WriteFailed };
     // Reads "data\start_save.dat" into the world; false when it does not open or read whole.
     bool LoadStartSave();
-    // The rising notice in the middle of the screen, with the warning sound.
-    void ShowUnsavedNotice(const char* key);
+    // The rising notice in the middle of the screen, with the warning sound; a "%s" in its text
+    // takes the name.
+    void ShowUnsavedNotice(const char* key, const std::string& name = std::string());
     void RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart);
     int32_t LoadDamagedGameSave(const char* player, const std::string& fileName, const std::string& bytes,
                                 int32_t allowStart);
+    // The player's saved village was damaged: the notice, and a box naming the copy kept aside
+    // and whether the start of the game took its place.
+    void TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded);
     bool dataFault_ = false;
+    std::string dataFaultFiles_;
     bool lastSaveFailed_ = false;
+    // What the last save that failed did write: the world save, the achievement file.
+    bool lastWorldSaved_ = false, lastAchivSaved_ = false;
     bool unsavedTold_ = false;
     Unsaved unsaved_ = Unsaved::None;
 };
@@ -253,3 +268,6 @@ extern CScene* g_pScene;
 int32_t LoadAchievements(const char* player);
 // Writes copies of the start files as the player's two save files; 1.
 int32_t CreatePlayerSaves(const char* player);
+// Removes the player's two save files from the user data folder (the copies kept of damaged ones
+// stay); nothing for an empty name; 1.
+int32_t DeletePlayerSaves(const char* player);

@@ -18,6 +18,9 @@ public:
     virtual int32_t SaveState(int32_t handle) = 0;
     // 0 when the save could not hold the world as it is.
     virtual int32_t CanSaveState() = 0;
+    // 0 when the world's grid is unusable (the game's map data is at fault): a save written from
+    // it would lose the village.
+    virtual int32_t HasUsableGrid() { return 1; }
     virtual int32_t LoadAchivProgress(int32_t handle) = 0;
     virtual void SaveAchivProgress(int32_t handle) = 0;
     virtual int32_t WriteDescriptionFile() = 0;

@@ -17,6 +17,8 @@ constexpr const char* kTipsIni = "data/tips.ini";
 constexpr uint32_t kTipStateWord = 0x65010404;
 constexpr int32_t kTipRightButton = 2;
 constexpr int32_t kTipEscape = 27;
+// The frame drawn around a tip's text box reaches this far past the box (in 1024 x 768 pixels).
+constexpr int32_t kTipFrameMargin = 20;
 
 int32_t TipIniInt(const char* section, const char* key, int32_t def) { return iniGetInt(kTipsIni, section, key, def); }
 
@@ -162,31 +164,37 @@ void CTipDesc::SetZone(int32_t zx, int32_t zy, int32_t zw, int32_t zh) {
     textX = static_cast<int32_t>(zoneX + zoneW / 2.0 + offsetX - textW / 2.0);
     textY = static_cast<int32_t>(zoneY + zoneH / 2.0 + offsetY - textH / 2.0);
 
+    // The box is kept on the screen with the frame drawn around it: the frame's margin stays
+    // inside the window too. A box that does not fit beside the zone is still pulled inside.
     const int32_t sw = TipScreenWidth(), sh = TipScreenHeight();
-    if (textX < 0) {
-        if (textW < zoneX)
-            textX = 0;
-        else if (textW < sw - zoneW - zoneX)
-            textX = zoneX + zoneW;
+    const int32_t mx = ScaleXInt(kTipFrameMargin), my = ScaleYInt(kTipFrameMargin);
+    const int32_t boxW = textW + 2 * mx, boxH = textH + 2 * my;
+    if (textX < mx) {
+        if (boxW <= zoneX)
+            textX = mx;
+        else if (boxW <= sw - zoneW - zoneX)
+            textX = zoneX + zoneW + mx;
     }
-    if (textY < 0) {
-        if (textH < zoneY)
-            textY = 0;
-        else if (textH < sh - zoneH - zoneY)
-            textY = zoneY + zoneH;
+    if (textY < my) {
+        if (boxH <= zoneY)
+            textY = my;
+        else if (boxH <= sh - zoneH - zoneY)
+            textY = zoneY + zoneH + my;
     }
-    if (textX + textW >= sw) {
-        if (zoneX + zoneW < sw - textW)
-            textX = sw - textW;
-        else if (textW < zoneX)
-            textX = zoneX - textW;
+    if (textX + textW > sw - mx) {
+        if (zoneX + zoneW <= sw - boxW)
+            textX = sw - mx - textW;
+        else if (boxW <= zoneX)
+            textX = zoneX - mx - textW;
     }
-    if (textY + textH >= sh) {
-        if (zoneY + zoneH < sh - textH)
-            textY = sh - textH;
-        else if (textH < zoneY)
-            textY = zoneY - textH;
+    if (textY + textH > sh - my) {
+        if (zoneY + zoneH <= sh - boxH)
+            textY = sh - my - textH;
+        else if (boxH <= zoneY)
+            textY = zoneY - my - textH;
     }
+    textX = std::max(mx, std::min(textX, sw - mx - textW));
+    textY = std::max(my, std::min(textY, sh - my - textH));
 }
 
 void CTipDesc::Update(float dt) {
@@ -238,8 +246,8 @@ void CTipDesc::Draw(float drawAlpha) {
     if (TipHooks().drawSpotlight)
         TipHooks().drawSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, horizontalArrows, verticalArrows, arrowTime, a);
     if (textW > 0 && textH > 0 && TipHooks().drawFrame)
-        TipHooks().drawFrame(textX - ScaleXInt(20), textY - ScaleYInt(20), textW + ScaleXInt(40), textH + ScaleYInt(40),
-                             a, avatar);
+        TipHooks().drawFrame(textX - ScaleXInt(kTipFrameMargin), textY - ScaleYInt(kTipFrameMargin),
+                             textW + 2 * ScaleXInt(kTipFrameMargin), textH + 2 * ScaleYInt(kTipFrameMargin), a, avatar);
     if (lines.count == 0 || !g_pScene) return;
     const int32_t font = TipInterfaceFont();
     const float lineHeight = g_pScene->GetFontHeight(font) * textScale;
@@ -254,14 +262,16 @@ void CTipDesc::Draw(float drawAlpha) {
 }
 
 int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
-    // A tip whose spot follows the pointer lets every click reach the world, and so the keys that
-    // cancel what the pointer carries as well.
-    if (trackMouse && (code == kTipRightButton || code == kTipEscape)) return 0;
     // Esc closes a notice that any click closes, as a click on its text does; the key goes no further.
     if (code == kTipEscape && !release && alpha >= 1.0f && !(hitW > 0 && hitH > 0) && !specialCheck && !forwardClick) {
         Complete();
         return 1;
     }
+    // Every other step waits beneath the pause menu that Esc or the HUD's Menu button opens.
+    if (!release && TipHooks().openPauseMenu && TipHooks().openPauseMenu(code, position)) return 1;
+    // A tip whose spot follows the pointer lets every click reach the world, and so the right
+    // button that cancels what the pointer carries as well.
+    if (trackMouse && code == kTipRightButton) return 0;
     if (code != 1 || actOnRelease != release || alpha < 1.0f) return 1;
     if (HitTest(TipPackedX(position), TipPackedY(position))) return 1;
     if (TargetLost()) {

@@ -1,6 +1,7 @@
 #include "game/tips/tips.h"
 
 #include "game/tips/tip_desc.h"
+#include "game/tips/tip_world.h"
 
 cTips* g_pTips = nullptr;
 
@@ -120,7 +121,10 @@ int32_t cTips::IsWorldStopped() {
 int32_t cTips::FilterPress(int32_t code, int32_t position) {
     if (!enabled) return 0;
     if (CTipDesc* tip = GetShownTip()) return tip->FilterKeyDown(code, position);
-    return GetActiveTip() ? 1 : 0;
+    if (!GetActiveTip()) return 0;
+    // A tip still fading in takes the press, and still lets it open the pause menu.
+    if (TipHooks().openPauseMenu) TipHooks().openPauseMenu(code, position);
+    return 1;
 }
 
 int32_t cTips::FilterInput(int32_t code, int32_t position) {

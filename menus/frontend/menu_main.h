@@ -32,6 +32,9 @@ public:
     // The welcome text with the current player's name, or the default name without one; the
     // format takes that one text argument and nothing else.
     std::u16string WelcomeLine() const;
+    // The line across the top that says the game's data is at fault, or a picture is missing, and
+    // names the files; empty while the data is whole.
+    std::u16string DataFaultLine() const;
 
     float wavePhase = 0.0f;        // 0..1, 0.55 a second
     float lighthousePhase = 0.0f;  // 0..1, a 10 s sweep
@@ -82,5 +85,8 @@ private:
     void DrawLighthouse();
     void DrawButtons();
     void DrawWelcome();
+    // The game's data at fault, said across the top of the screen: its buttons may be what is
+    // missing, and nothing of this run is saved.
+    void DrawDataFault();
     void DrawLetters();
 };

@@ -7,6 +7,7 @@
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
+#include "engine/platform/window.h"
 #include "game/effects/particle_effect.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
@@ -148,6 +149,35 @@ void UIMenuMain::DrawWelcome() {
                        0, -1, 0);
 }
 
+std::u16string UIMenuMain::DataFaultLine() const {
+    if (!g_pScene) return std::u16string();
+    const char* key = "DATA_FAULT_MESSAGE_TEXT";
+    const char16_t* ownWords = u"Game data damaged: this game is not saved";
+    std::string files = g_pScene->GameDataFaultFiles();
+    if (!g_pScene->GameDataFault()) {
+        // A picture that is not there (a button of this screen, it may be) was only a box so far.
+        files = ShownFaultText("picture not found");
+        if (files.empty()) return std::u16string();
+        key = "DATA_MISSING_MESSAGE_TEXT";
+        ownWords = u"Game files missing: not every screen can be shown";
+    }
+    const char16_t* listed = g_pScene->GetTextByKey(key, "GlobalText");
+    const std::u16string line = listed && *listed ? listed : ownWords;
+    return line + u" (" + WidenText(files.c_str()) + u")";
+}
+
+void UIMenuMain::DrawDataFault() {
+    const std::u16string line = DataFaultLine();
+    if (line.empty()) return;
+    const float room = static_cast<float>(MenuScreenWidth()) * 0.95f;
+    const float width = std::max(g_pScene->GetTextWidth(menuFont, line.c_str()), 1.0f);
+    const float scale = std::min(0.7f, room / width);
+    const float x =
+        static_cast<float>(static_cast<int32_t>((static_cast<float>(MenuScreenWidth()) - width * scale) * 0.5f));
+    g_pScene->DrawText(menuFont, line.c_str(), x, static_cast<float>(ScaleYInt(16)), scale, kMainModulatedWord, color,
+                       0, -1, 0);
+}
+
 void UIMenuMain::DrawLetters() {
     for (int32_t i = 0; i < letters.Count(); ++i) {
         const CLetter* letter = letters[i];
@@ -179,6 +209,7 @@ int32_t UIMenuMain::Draw() {
     DrawBirds(1);
     DrawButtons();
     DrawWelcome();
+    DrawDataFault();
     DrawLetters();
     return 1;
 }

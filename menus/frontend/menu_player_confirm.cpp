@@ -26,8 +26,8 @@ int32_t UIMenuPlayerConfirm::OnCommand(UIWnd* sender) {
     if (!sender) return UIWnd::OnCommand(sender);
     if (CompareNoCase(sender->name, "ok") == 0) {
         profDeletePlayer(playerName);
-        // A later profile of the same name starts afresh.
-        CreatePlayerSaves(playerName);
+        // Its saves go with it: a later profile of the same name starts afresh from the start save.
+        DeletePlayerSaves(playerName);
         char first[1][UIMenuPlayer::kNameBytes] = {};
         ListedPlayerNames(first, 1);
         cfgSetString("main", "cur_player", first[0]);

@@ -17,8 +17,8 @@
 #include "world/map_buildings.h"
 #include "world/map_records.h"
 #include "world/map_research.h"
-#include "world/paths/hall_links.h"
 #include "world/paths/map_passability.h"
+#include "world/paths/road_quest_gap.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 #include "world/swamp_quest.h"
@@ -50,14 +50,19 @@ bool QuestCountedLine(const char* key, int32_t count, char16_t* out) {
     return true;
 }
 
-// A road quest's progress while its cell is not linked: the cells that still lie between the
-// hall's roads and the cell.
+// A road quest's progress while its cell is not linked: the road cells still missing between the
+// roads already laid (from either end) and the cells marked on the map, or, once every cell is
+// laid, the pieces that still wait for their builders.
 bool QuestRoadLinkProgress(CQuest& quest, char16_t* out) {
     int32_t col = 0, row = 0;
     bool stone = false;
     if (!g_pMap || !g_pScene || quest.GetProgress() > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return false;
-    return QuestCountedLine(stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS",
-                            HallRoadsOf(*g_pMap, stone).CellsBetween(col, row), out);
+    const RoadQuestGap gap = FindRoadQuestGap(*g_pMap, stone, col, row);
+    if (gap.missing > 0)
+        return QuestCountedLine(stone ? "QUEST_START_MENU_PROGRESS_23_CELLS" : "QUEST_START_MENU_PROGRESS_22_CELLS",
+                                gap.missing, out);
+    return QuestCountedLine(stone ? "QUEST_START_MENU_PROGRESS_23_WAITING" : "QUEST_START_MENU_PROGRESS_22_WAITING",
+                            gap.missing == 0 ? gap.waiting : 0, out);
 }
 
 // The black swamp's quest while its swamp is not yet dry: the cells its goal still waits for.

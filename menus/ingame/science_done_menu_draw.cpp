@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int32_t kScienceDoneDividerY = 351;
+
 TextureRecord* ScienceDonePicture(int32_t texture) {
     return g_pScene && texture >= 0 ? g_pScene->GetTextureImage(texture) : nullptr;
 }
@@ -72,7 +74,9 @@ void CScienceDoneMenu::DrawPanel(float a, float aa) {
     ScienceDoneAt(congratulationPicture, x + ScaleXInt(145), y + ScaleYInt(6), white);
     ScienceDoneAt(farmPicture, x + ScaleXInt(70), y + ScaleYInt(220), white);
     ScienceDoneAt(sciencePicture, x + ScaleXInt(416), y + ScaleYInt(208), white);
-    ScienceDoneAt(separatorPicture, x + ScaleXInt(176), y + ScaleYInt(325), white);
+    // The divider runs under the science's plate (160 across, centred at 264, so down to 344),
+    // above the description's band (from 362), not through the plate.
+    ScienceDoneAt(separatorPicture, x + ScaleXInt(176), y + ScaleYInt(kScienceDoneDividerY), white);
     CScience* science = g_pMap ? WorldResearch().FindScience(doneScienceId) : nullptr;
     if (!science) return;
     const float cx = static_cast<float>(x + ScaleXInt(303));

@@ -2,6 +2,9 @@
 // the world, the self-close while a research runs and the plate hover.
 #include "menus/ingame/science_menu.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
 #include "game/controls/control.h"
@@ -52,45 +55,6 @@ constexpr const char* kScienceTextKeys[CScienceMenu::kTextCount] = {
     "SCIENCE_DECOR_TEXT",
 };
 
-// Puts an id into a list kept in ascending cost by halving: an equal cost goes before the entry
-// it meets, and a probe without a science sends the id to the end.
-void ScienceOrderInsert(MapResearch& research, TArray<int32_t>& list, int32_t id, int32_t cost) {
-    const int32_t n = list.count;
-    if (n == 0) {
-        list.Add(id);
-        return;
-    }
-    int32_t low = 0, high = n - 1, probe = high / 2;
-    for (;;) {
-        const CScience* probed = research.FindScience(list[probe]);
-        if (!probed) {
-            list.Add(id);
-            return;
-        }
-        const int32_t c = probed->PointsCost;
-        if (c == cost) {
-            list.InsertAt(probe, id);
-            return;
-        }
-        int32_t next = 0;
-        if (c < cost) {
-            low = high - probe > 1 ? probe : high;
-            next = (high + low) / 2;
-            if (next == probe || next >= n) {
-                list.InsertAt(next + 1, id);
-                return;
-            }
-        } else {
-            high = probe - low > 1 ? probe : low;
-            next = (low + high) / 2;
-            if (next == probe || next >= n) {
-                list.InsertAt(next, id);
-                return;
-            }
-        }
-        probe = next;
-    }
-}
 }  // namespace
 
 CScienceMenu::CScienceMenu() {
@@ -136,19 +100,14 @@ CScienceMenu::~CScienceMenu() {
 
 void CScienceMenu::BuildOrder(MapResearch& research, TArray<int32_t>* order) {
     order->Clear();
-    for (int32_t pass = 0; pass < 3; ++pass) {
-        TArray<int32_t> group;
-        for (int32_t i = 0; i < research.Sciences.count; ++i) {
-            const CScience* s = research.Sciences[i];
-            if (!s || s->Id == kScienceHiddenId) continue;
-            const bool researched = s->IsResearched();
-            const bool researchable = !researched && s->CanResearch();
-            const bool wanted = pass == 0 ? researched : pass == 1 ? researchable : !researched && !researchable;
-            if (wanted) ScienceOrderInsert(research, group, s->Id, s->PointsCost);
-        }
-        for (int32_t i = 0; i < group.count; ++i) order->Add(group[i]);
-        group.Free();
+    std::vector<const CScience*> listed;
+    for (int32_t i = 0; i < research.Sciences.count; ++i) {
+        const CScience* s = research.Sciences[i];
+        if (s && s->Id != kScienceHiddenId) listed.push_back(s);
     }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const CScience* a, const CScience* b) { return a->PointsCost < b->PointsCost; });
+    for (const CScience* s : listed) order->Add(s->Id);
 }
 
 int32_t CScienceMenu::OpeningPage(MapResearch& research, const TArray<int32_t>& order) {

@@ -44,8 +44,9 @@ public:
     CScience* ScienceAt(int32_t position) const;
     // The science of a slot of the current page, or null.
     CScience* ScienceInSlot(int32_t slot) const { return ScienceAt(kPerPage * currentPage + slot); }
-    // The science ids in display order: researched, researchable, the rest; each group ordered by
-    // science-point cost as the halving insertion leaves it. Id 26 is never listed.
+    // The science ids in display order: by science-point cost, equal costs in the world's order.
+    // What is researched or researchable does not move a card, so the tree keeps its places from
+    // one research to the next. Id 26 is never listed.
     static void BuildOrder(MapResearch& research, TArray<int32_t>* order);
     // The page of the first science that can be researched now, 0 without one.
     static int32_t OpeningPage(MapResearch& research, const TArray<int32_t>& order);

@@ -1,8 +1,11 @@
 // The building's record in the saved game. Ids and amounts are 16 bits, cells, levels and flags 8,
 // all read back signed; what is not saved starts from its default after a load.
+#include <cmath>
 #include <cstdio>
 
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_animation.h"
+#include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_damage_rules.h"
 #include "world/map_access.h"
 #include "world/map_grid.h"
@@ -34,6 +37,23 @@ float BuildingSaveKeep(float value, int32_t id, const char* what, float low, flo
     char name[64];
     std::snprintf(name, sizeof name, "building %d %s", id, what);
     return DescClampSaved(value, low, high, name, fallback);
+}
+
+// How far an animation clock of the level runs: its period, after which it starts again; without a
+// period it never wraps, and past the end of the last part (its fade-out, sound and window
+// included) nothing it shows or plays changes any more. 0 without a level.
+float BuildingSaveClockReach(const CBuildingLevelDesc* level, bool run) {
+    if (!level) return 0.0f;
+    const float period = run ? level->RunAnimPeriod : level->WorkerAnimPeriod;
+    if (period > 0.0f) return period;
+    constexpr float kFadeOut = 0.5f;
+    float reach = 0.0f;
+    const TClonedArray<CBuildingAnimation>& parts = run ? level->RunAnimations : level->WorkerAnimations;
+    for (int32_t k = 0; k < parts.count; ++k)
+        if (const CBuildingAnimation* a = parts[k])
+            for (float end : {a->StartTime + a->Duration + kFadeOut, a->StartTime + a->SoundDelay, a->WindowEnd})
+                if (std::isfinite(end)) reach = std::fmax(reach, end);
+    return reach;
 }
 
 void BuildingSaveWriteIds(int32_t handle, const TArray<int32_t>& ids) {
@@ -90,9 +110,12 @@ void CBuilding::Load(int32_t handle) {
 void CBuilding::KeepLoadedFloats() {
     ZoneRadius = BuildingSaveKeep(ZoneRadius, Id, "zone radius", 0.0f, kBuildingSaveZoneRadiusMax, 0.0f);
     ZoneSpeed = BuildingSaveKeep(ZoneSpeed, Id, "zone speed", 0.0f, kBuildingSaveZoneSpeedMax, 1.0f);
-    Progress = BuildingSaveKeep(Progress, Id, "construction progress", 0.0f, kDescSavedAny, 0.0f);
-    RunAnimTime = BuildingSaveKeep(RunAnimTime, Id, "animation clock", 0.0f, kDescSavedAny, 0.0f);
-    WorkerAnimTime = BuildingSaveKeep(WorkerAnimTime, Id, "worker animation clock", 0.0f, kDescSavedAny, 0.0f);
+    // Construction ends when the progress reaches the level's work, which it then holds.
+    Progress = BuildingSaveKeep(Progress, Id, "construction progress", 0.0f, std::fmax(GetLevelWork(), 0.0f), 0.0f);
+    const CBuildingLevelDesc* level = GetLevelDesc();
+    RunAnimTime = BuildingSaveKeep(RunAnimTime, Id, "animation clock", 0.0f, BuildingSaveClockReach(level, true), 0.0f);
+    WorkerAnimTime = BuildingSaveKeep(WorkerAnimTime, Id, "worker animation clock", 0.0f,
+                                      BuildingSaveClockReach(level, false), 0.0f);
     RunAnimAlpha = BuildingSaveKeep(RunAnimAlpha, Id, "animation fade", 0.0f, 1.0f, 0.0f);
     WorkerAnimAlpha = BuildingSaveKeep(WorkerAnimAlpha, Id, "worker animation fade", 0.0f, 1.0f, 0.0f);
     // The centre and the anchor belong to the plot: each stays within a cell of where the plot

@@ -7,6 +7,7 @@
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
+#include "settlement/units/unit_job_rules.h"
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_ellement.h"
@@ -155,7 +156,7 @@ void CUnit::Init() {
 
 void CUnit::RandomizeAnimPhase() {
     if (Removed) return;
-    if (IsWalkAction(Action)) WalkDelay = RandomFloat(0.25f);
+    if (IsWalkAction(Action)) WalkDelay = RandomFloat(kWalkStartDelayMax);
 }
 
 int32_t CUnit::IsJobAtWorkBuilding() const { return (Job == 2 || Job == 3) && WorkBuildingId >= 0 ? 1 : 0; }

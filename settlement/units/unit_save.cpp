@@ -21,6 +21,13 @@ bool UnitSaveSubFree(const CMapEllement& cell, int32_t a, int32_t b) {
     const int32_t n = WorldGrid().InnerCount;
     return a >= 0 && b >= 0 && a < n && b < n && cell.IsInnerCellFree(a, b);
 }
+
+// No action or overlay the rules play lasts a whole working period: the longest are an action's
+// record length times the second gathering step's factor, the rest at home and a building's work
+// action.
+constexpr float kUnitSaveLongestAction = kWorkPeriod;
+// Each touch of the hand adds 30 s of speed-up; an hour is 120 touches without a pause.
+constexpr float kUnitSaveLongestSpeedUp = 3600.0f;
 }  // namespace
 
 // The record's field tables. A friend of the villager, so that they name its private fields too.
@@ -63,7 +70,8 @@ struct UnitSaveLayout {
                                                 &CUnit::OverlayLength, &CUnit::OverlayTime, &CUnit::SpeedFactor,
                                                 &CUnit::SpeedUpTime,   &CUnit::X,           &CUnit::Y};
     // The floats before the position, with the range their rules keep them in and the value one
-    // that is not finite takes.
+    // that is not finite takes. The action's and the overlay's clocks run up to their lengths and
+    // are kept after them (KeepClocks).
     struct Range {
         float CUnit::*field;
         float low, high, fallback;
@@ -73,15 +81,22 @@ struct UnitSaveLayout {
         {&CUnit::BubbleAlpha, 0.0f, 1.0f, 0.0f, "bubble fade"},
         {&CUnit::Visibility, 0.0f, 1.0f, 1.0f, "visibility"},
         {&CUnit::JobTimer, 0.0f, kWorkPeriod, 0.0f, "job timer"},  // a period never starts longer
-        {&CUnit::WalkDelay, 0.0f, kDescSavedAny, 0.0f, "walk delay"},
-        {&CUnit::ActionTime, 0.0f, kDescSavedAny, 0.0f, "action time"},
-        {&CUnit::ActionLength, 0.0f, kDescSavedAny, 1.0f, "action length"},
-        {&CUnit::OverlayLength, 0.0f, kDescSavedAny, 1.0f, "overlay length"},
-        {&CUnit::OverlayTime, 0.0f, kDescSavedAny, 0.0f, "overlay time"},
+        {&CUnit::WalkDelay, 0.0f, kWalkStartDelayMax, 0.0f, "walk delay"},
+        {&CUnit::ActionLength, 0.0f, kUnitSaveLongestAction, 1.0f, "action length"},
+        {&CUnit::OverlayLength, 0.0f, kUnitSaveLongestAction, 1.0f, "overlay length"},
         // Far above the fastest a reward and the hand make a villager.
         {&CUnit::SpeedFactor, 0.0f, 10.0f, 1.0f, "speed factor"},
-        {&CUnit::SpeedUpTime, 0.0f, kDescSavedAny, 0.0f, "speed-up time"},
+        {&CUnit::SpeedUpTime, 0.0f, kUnitSaveLongestSpeedUp, 0.0f, "speed-up time"},
     };
+    // An action's clock ends at its length (entering and leaving a building at 1.0, whatever the
+    // length); an overlay's at its own length.
+    static void KeepClocks(CUnit& u) {
+        char what[48];
+        std::snprintf(what, sizeof what, "villager %d action time", u.Id);
+        u.ActionTime = DescClampSaved(u.ActionTime, 0.0f, std::fmax(u.ActionLength, 1.0f), what, 0.0f);
+        std::snprintf(what, sizeof what, "villager %d overlay time", u.Id);
+        u.OverlayTime = DescClampSaved(u.OverlayTime, 0.0f, u.OverlayLength, what, 0.0f);
+    }
 };
 
 namespace {
@@ -134,6 +149,7 @@ void CUnit::Load(int32_t handle) {
         std::snprintf(what, sizeof what, "villager %d %s", Id, r.name);
         this->*r.field = DescClampSaved(this->*r.field, r.low, r.high, what, r.fallback);
     }
+    UnitSaveLayout::KeepClocks(*this);
     UnitSaveKeepPosition(Id, Col, Row, SubCol, SubRow, &X, &Y);
     DescReadPoints(handle, 2, Path);
     DescReadPoints(handle, 2, SubPath);

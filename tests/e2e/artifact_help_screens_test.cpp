@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/graphics/pixel_convert.h"
+#include "engine/graphics/png_image.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "host/clock.h"
@@ -94,6 +99,42 @@ TEST_F(ArtifactHelpScreensTest, TheFirstHelpPage) {
     e2e::UpdateRoot(*GetAppRoot(), 20);
     e2e::DrawRootFrame(*GetAppRoot());
     EXPECT_TRUE(e2e::FrameMatchesGolden("help_page"));
+}
+
+// The help page of the roads says what the road tools do: a click lays a piece, a drag scrolls the
+// map (the tools' own test, MapInputTest.WithARoadToolADragScrollsTheMapAndAClickLaysOnePiece, plays
+// it); and what follows the pointer while the map is dragged is a sign on a clear ground, not a
+// flat square.
+TEST_F(ArtifactHelpScreensTest, TheRoadsHelpSaysClickAndTheDragSignIsNoSquare) {
+    auto* help = new UIMenuHelp(0);
+    GetAppRoot()->AddScreen(help);
+    std::u16string page;
+    for (UIWnd* line : help->pageTexts[2]) page += std::u16string(line->text) + u" ";
+    const std::string narrow(page.begin(), page.end());
+    EXPECT_NE(narrow.find("click cell after cell"), std::string::npos) << narrow;
+    EXPECT_NE(narrow.find("a drag scrolls the map"), std::string::npos) << narrow;
+    EXPECT_EQ(narrow.find("drag over"), std::string::npos) << narrow;
+
+    cPNGImage png;
+    const std::string path = std::string(KH_DEMO_RUN_DIR) + "/data/cursor_map_shift_8.png";
+    ASSERT_EQ(png.Load(path.c_str()), 0) << path;
+    const int32_t w = png.width, h = png.height < 0 ? -png.height : png.height;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    png.CopyColour(0, 0, w, h, PixelTarget{px.data(), 4, w * 4}, 0, 0, PixelFields{{8, 8, 8, 8}, {0, 8, 16, 24}});
+    // Eight frames stacked top to bottom: each has clear corners and a solid middle, and less than
+    // half of it is covered.
+    ASSERT_EQ(h, 8 * w);
+    const auto alpha = [&](int32_t x, int32_t y) { return px[static_cast<size_t>((y * w + x) * 4 + 3)]; };
+    for (int32_t f = 0; f < 8; ++f) {
+        const int32_t top = f * w;
+        int32_t solid = 0;
+        for (int32_t y = top; y < top + w; ++y)
+            for (int32_t x = 0; x < w; ++x) solid += alpha(x, y) > 0 ? 1 : 0;
+        EXPECT_EQ(alpha(0, top), 0) << f;
+        EXPECT_EQ(alpha(w - 1, top + w - 1), 0) << f;
+        EXPECT_GT(alpha(w / 2, top + w / 2), 200) << f;
+        EXPECT_LT(solid, w * w / 2) << f;
+    }
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ int GameRun::Start(const std::string& logName) {
              {"SDL_VIDEODRIVER", videoDriver},
              {"SDL_AUDIODRIVER", audioDriver}};
     if (!display.empty()) o.env.emplace_back("DISPLAY", display);
+    if (!fileSizeLimit.empty()) {
+        // The shell lowers the limit and becomes the program, which keeps the shell's process id.
+        o.args = {"-c", "ulimit -f " + fileSizeLimit + " && exec \"$0\"", o.program};
+        o.program = "/bin/sh";
+    }
     return host::SpawnProcess(o);
 }
 

@@ -38,6 +38,7 @@ public:
     std::string audioDriver = "dummy";      // SDL_AUDIODRIVER handed to the program
     std::string videoDriver = "offscreen";  // SDL_VIDEODRIVER handed to the program
     std::string display;                    // DISPLAY handed to the program when not empty
+    std::string fileSizeLimit;              // the shell's "ulimit -f" the program runs under, when not empty
 
 private:
     std::filesystem::path root_;

@@ -1,13 +1,18 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/files/profiles.h"
 #include "engine/files/settings.h"
 #include "engine/graphics/font.h"
+#include "engine/platform/window.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "host/clock.h"
+#include "host/window.h"
 #include "menus/frontend/exit_splash.h"
 #include "menus/frontend/menu_load.h"
 #include "menus/frontend/menu_logo.h"
@@ -152,6 +157,68 @@ TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
     char current[64] = {};
     cfgGetString("main", "cur_player", current, sizeof current);
     EXPECT_EQ(std::string(current), "ZO\xCB \xD8STER");
+}
+
+// What a keyboard gives the window system: a key press, then the text it typed (UTF-8).
+SDL_Event KeyEvent(SDL_Scancode scancode, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = sym;
+    return e;
+}
+SDL_Event TextEvent(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    return e;
+}
+
+// Letters typed on a keyboard reach the name box through the window system's own events, as the
+// message loop takes them: a plain letter once (its key press brings no character of its own), an
+// accented one from its text, a character past U+FFFF refused whole, and Enter from its key.
+TEST_F(FrontendScreensTest, TypedTextReachesTheNameBoxThroughTheWindowSystem) {
+    cfgSetString("main", "cur_player", "");
+    UIAppRoot* root = GetAppRoot();
+    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+    ResetRandomSeeds();
+    g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
+    root->AddScreen(new UIMenuMain());
+    e2e::UpdateRoot(*root, 60);
+    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    ASSERT_NE(profiles, nullptr);
+    UIWnd* box = profiles->LayoutChild("newname");
+    ASSERT_NE(box, nullptr);
+    // The window's own events so far (shown, focus) are not part of the typing.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const SDL_Event typed[] = {KeyEvent(SDL_SCANCODE_Z, SDLK_z),
+                               TextEvent("z"),
+                               KeyEvent(SDL_SCANCODE_2, 0xE9),  // é on a French keyboard
+                               TextEvent("\xC3\xA9"),
+                               TextEvent("\xF0\x9F\x98\x80"),      // an emoji
+                               TextEvent(" \303\221and\303\272"),  // " Ñandú"
+                               KeyEvent(SDL_SCANCODE_RETURN, SDLK_RETURN)};
+    wndSetInputForTests(GameInput, true);
+    for (const SDL_Event& e : typed) {
+        SDL_Event copy = e;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_RETURN) {
+            EXPECT_EQ(std::u16string(box->text), u"ZÉ ÑANDÚ");
+        }
+        host::Message m;
+        while (host::PeekMessage(&m)) {
+            host::TranslateMessage(m);
+            WndProc(m.message, m.wParam, m.lParam);
+        }
+    }
+    wndResetForTests();
+    char current[64] = {};
+    cfgGetString("main", "cur_player", current, sizeof current);
+    const std::string stored = "Z\311 \321AND\332";  // the name's 8-bit letters
+    EXPECT_EQ(std::string(current), stored);
+    EXPECT_EQ(profPlayerExists(stored.c_str()), 1);
 }
 
 }  // namespace

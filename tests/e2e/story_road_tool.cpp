@@ -1,7 +1,6 @@
 // The player laying a road with a HUD road tool.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "game/windows/menu.h"
@@ -11,80 +10,22 @@
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
-#include "world/map_placement.h"
+#include "world/paths/road_quest_gap.h"
 #include "world/paths/world_queries.h"
 
 namespace {
 // The road kind each road tool lays, by its HUD control.
 constexpr int32_t kStoneRoadControl = 8;
-int32_t RoadTypeOfTool(int32_t control) { return control == kStoneRoadControl ? 34 : 33; }
-
-// The cells a road link steps between: the four that share an edge on the staggered grid.
-std::vector<Point2i> EdgeNeighbours(int32_t col, int32_t row) {
-    const int32_t left = row % 2 != 0 ? col : col - 1;
-    return {{left, row - 1}, {left + 1, row - 1}, {left, row + 1}, {left + 1, row + 1}};
-}
+constexpr int32_t kStoneRoadType = 34;
+int32_t RoadTypeOfTool(int32_t control) { return control == kStoneRoadControl ? kStoneRoadType : 33; }
 
 // A road cell that already carries the link: any road for the wooden road, a stone one for stone.
 bool CarriesLink(const CMapEllement& cell, int32_t type) { return cell.RoadStone || (type == 33 && cell.RoadWood); }
 
-// A piece of the road put down there, which its builders have yet to lay into the ground.
-bool HoldsLaidPiece(CMap& map, const CMapEllement& cell, int32_t type) {
-    const CBuilding* piece = map.BuildingReg.FindBuilding(cell.BuildingId);
-    return piece && (piece->GetType() == type || (type == 33 && piece->GetType() == 34));
-}
-
-// The cells a player lays to link the city hall's plot to the target: the fewest new pieces over
-// cells a piece may go on, along the roads that already carry the link. Empty when no way exists.
+// The cells a player lays to link the city hall's plot to the target: the ones that glow on the
+// map while the road quest runs. Empty when no way exists.
 std::vector<Point2i> PlanRoad(CMap& map, int32_t type, int32_t col, int32_t row) {
-    const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
-    const int32_t desc = map.BuildingReg.FindBuildingDescByType(type);
-    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    if (!hall || desc < 0 || col < 0 || row < 0 || col >= w || row >= h) return {};
-    std::vector<int32_t> cost(static_cast<size_t>(w * h), -1), from(static_cast<size_t>(w * h), -1);
-    std::deque<int32_t> open;
-    for (int32_t i = 0; i < hall->GetPlotWidth(); ++i)
-        for (int32_t j = 0; j < hall->GetPlotHeight(); ++j) {
-            const Point2i p = map.Grid.OffsetCell(hall->Col, hall->Row, i, j);
-            if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-            cost[static_cast<size_t>(p.x + p.y * w)] = 0;
-            open.push_back(p.x + p.y * w);
-        }
-    const int32_t goal = col + row * w;
-    while (!open.empty()) {
-        const int32_t at = open.front();
-        open.pop_front();
-        if (at == goal) break;
-        for (const Point2i n : EdgeNeighbours(at % w, at / w)) {
-            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
-            const int32_t next = n.x + n.y * w;
-            const CMapEllement* cell = map.Grid.GetEllement(n.x, n.y);
-            int32_t step = 0;
-            if (next == goal || (cell && (CarriesLink(*cell, type) || HoldsLaidPiece(map, *cell, type))))
-                step = 0;
-            else if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, desc, n.x, n.y, 1, 1) == 1)
-                step = 1;
-            else
-                continue;
-            const int32_t c = cost[static_cast<size_t>(at)] + step;
-            if (cost[static_cast<size_t>(next)] >= 0 && cost[static_cast<size_t>(next)] <= c) continue;
-            cost[static_cast<size_t>(next)] = c;
-            from[static_cast<size_t>(next)] = at;
-            if (step == 0)
-                open.push_front(next);
-            else
-                open.push_back(next);
-        }
-    }
-    if (cost[static_cast<size_t>(goal)] < 0) return {};
-    std::vector<Point2i> pieces;
-    for (int32_t at = from[static_cast<size_t>(goal)]; at >= 0 && cost[static_cast<size_t>(at)] > 0;
-         at = from[static_cast<size_t>(at)]) {
-        const CMapEllement* cell = map.Grid.GetEllement(at % w, at / w);
-        if (cell && !CarriesLink(*cell, type) && !HoldsLaidPiece(map, *cell, type))
-            pieces.insert(pieces.begin(), Point2i(at % w, at / w));
-    }
-    return pieces;
+    return FindRoadQuestGap(map, type == kStoneRoadType, col, row).cells;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/game_shell.h"
@@ -101,8 +102,8 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     e2e::StepGameScreen(60);
     ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_3");
 
-    // The hand button (916, 615, 52 x 53) takes up the hand; then the hand over water, which
-    // yields fish, completes the gathering step.
+    // The hand button (916, 615, 52 x 53) takes up the hand; then a click with the hand on water,
+    // which yields fish, gathers them and completes the step. Resting over the water does not.
     ControlsOf(map).ResetMouseAction();
     e2e::StepGameScreen(24);
     e2e::ClickAt(942, 641);
@@ -118,6 +119,15 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
         }
     ASSERT_TRUE(overWater);
     e2e::StepGameScreen(40);
+    EXPECT_EQ(ActiveTipName(), "HAND_OF_GOD_4") << "the step ended before the hand gathered";
+    // The store has room for the catch, as at the start of the story.
+    CResource* fish = map.Economy.GetResource(0);
+    ASSERT_NE(fish, nullptr);
+    fish->Stock = std::min(fish->Stock, map.Economy.ResourceCapacity / 2);
+    const int32_t fishBefore = fish->Stock;
+    e2e::ClickAt(g_pScene->mouseX, g_pScene->mouseY);
+    e2e::StepGameScreen(40);
+    EXPECT_GT(fish->Stock, fishBefore) << "the click with the hand gathered no fish";
     EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4");
 }
 

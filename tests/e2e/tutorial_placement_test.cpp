@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "host/window.h"
@@ -73,10 +75,15 @@ TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesT
     EXPECT_FLOAT_EQ(map.Camera.CameraY, cameraY);
     ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
 
-    // Esc puts the building down as well, and opens no menu over the step.
+    // Esc opens the pause menu over the step, and Esc again goes back to it, the building on the
+    // pointer as before.
     Key(0x1B);
     Frames(2);
-    EXPECT_EQ(GetAppRoot()->FindChild("MENU_GAME"), nullptr) << "Esc opened the menu over a carried building";
+    EXPECT_NE(GetAppRoot()->FindChild("MENU_GAME"), nullptr) << "Esc opened no menu over the step";
+    Frames(20);  // the menu fades in
+    Key(0x1B);
+    ASSERT_TRUE(FramesUntil([] { return GetAppRoot()->FindChild("MENU_GAME") == nullptr; }, 40));
+    MoveTo(redX, redY);
     EXPECT_EQ(ShownTipName(), "BUILD_MENU_5");
     ASSERT_GE(map.Placement.PlacementDesc, 0) << "the step did not hand the building back";
 
@@ -217,6 +224,37 @@ TEST_F(TutorialPlacementTest, WithoutASpotInViewThatKeepsTheLinksEveryFittingSpo
     Frame();
     EXPECT_TRUE(controls.ShownSpotsKeepLinks);
     EXPECT_EQ(g_pTips->GetActiveTip()->textName, "BUILD_MENU_5");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the text holds the words, wherever its lines break and however many blanks stand between.
+bool Says(std::u16string text, std::u16string part) {
+    for (std::u16string* s : {&text, &part}) std::erase(*s, u' ');
+    return text.find(part) != std::u16string::npos;
+}
+
+// The village keeps its old City hall beside the one the step builds, and the road quests measure
+// from the new one: the step, and the road quests' goals, say which hall they mean.
+TEST_F(TutorialPlacementTest, TheStepAndTheRoadQuestsNameTheNewCityHall) {
+    if (!OpenToPlacementStep()) return;
+    CMap& map = *g_pMap;
+    const CBuildingDesc* placed = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->TypeCode, 6) << "the step puts no City hall on the pointer";
+    const CTipDesc* tip = g_pTips->GetShownTip();
+    ASSERT_NE(tip, nullptr);
+    std::u16string shown;
+    for (int32_t k = 0; k < tip->lines.count; ++k) shown += tip->lines.items[k] + u" ";
+    EXPECT_TRUE(Says(shown, u"new City hall")) << "the placement step does not say it builds a new City hall";
+    // Goals 22 and 23: the wooden and the stone road from the hall to the arrow.
+    for (const char* goal : {"QUEST_START_MENU_QUEST_22", "QUEST_START_MENU_QUEST_23"}) {
+        const char16_t* text = g_pScene->GetTextByKey(goal, "QuestStartMenu");
+        ASSERT_NE(text, nullptr) << goal;
+        EXPECT_TRUE(Says(text, u"new City hall")) << goal << " does not say which City hall it means";
+    }
 }
 
 }  // namespace

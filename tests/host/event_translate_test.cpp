@@ -132,10 +132,15 @@ TEST(EventTranslate, TextBecomesCharacterMessages) {
     EXPECT_EQ(w[2].wParam, 0x20ACu);
     EXPECT_EQ(w[3].wParam, 0xD83Du);  // surrogate pair
     EXPECT_EQ(w[4].wParam, 0xDE00u);
-    auto n = Translate(narrow, {Text("\xC3\xA9\xE2\x82\xAC")});
-    ASSERT_EQ(n.size(), 2u);
+    auto n = Translate(narrow, {Text("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")});
+    ASSERT_EQ(n.size(), 3u);  // one '?' for the emoji, not one for each half of its pair
     EXPECT_EQ(n[0].wParam, 0xE9u);
     EXPECT_EQ(n[1].wParam, uint64_t('?'));  // not in the 8-bit range
+    EXPECT_EQ(n[2].wParam, uint64_t('?'));
+    // A surrogate written as UTF-8 is no character.
+    auto bad = Translate(wide, {Text("\xED\xA0\xBD")});
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_EQ(bad[0].wParam, 0xFFFDu);
 }
 
 TEST(EventTranslate, MouseButtonsMovesAndWheel) {

@@ -1,5 +1,7 @@
 #include "interaction/hint_boxes.h"
 #include "tests/interaction/hud_fixture.h"
+#include "world/records/high_sel_object_desc.h"
+#include "world/records/map_hit_test_desc.h"
 
 namespace {
 
@@ -114,6 +116,30 @@ TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
     DrawHintBox(map_.Fonts, map_.HintPictures, map_.Economy, 1.0f, 500, 300, 1, nullptr, u"AB");
     const Frame f = FrameOf(Quads());
     EXPECT_EQ(f.y2 - f.y1, 19 + 27 + 10);
+}
+
+// A clicked map object's name label: its word in the bold tips font, dark brown on the light panel,
+// not in the small white hints font.
+TEST_F(HintBoxesTest, AMapObjectsLabelWritesItsNameBoldAndDark) {
+    WriteTexts("HINT=AB\r\n");
+    auto* stone = new CMapHitTestDesc();
+    stone->TextId = Text(-1, "HINT");
+    map_.HitTesting.MapHitTestDescs.Add(stone);
+    CMapHighSelObjectDesc label;
+    label.object.kind = 7;
+    label.object.object = stone;
+    label.selected = 1;
+    label.anchorX = 500;
+    label.anchorY = 400;
+    label.Draw(1.0f);
+    int32_t glyphs = 0;
+    for (const Quad& q : Quads()) {
+        if (!q.glyph) continue;
+        ++glyphs;
+        EXPECT_EQ(q.texture, fontTextures_[4]) << q.glyph << " is not in the bold tips font";
+        EXPECT_EQ(q.colour, 0xFF332414u) << q.glyph;
+    }
+    EXPECT_EQ(glyphs, 2);
 }
 
 }  // namespace

@@ -116,6 +116,32 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
     EXPECT_NE(white.find("80"), std::string::npos);
 }
 
+// Every number of the bottom page, the stocks and the balances under them, is drawn whole inside
+// the window (1024 x 768 and the sizes of twice the layout): the balance row does not run off the
+// bottom edge.
+TEST_F(HudDrawTest, TheNumberRowsLieInsideTheWindow) {
+    FindMapHud(map_)->CreateInterface();  // the resources page
+    for (int32_t kind = 0; kind < 13; ++kind) Show(kind, 120.0f, kind % 3 - 1);
+    const struct { int32_t w, h; } sizes[] = {{1024, 768}, {2048, 1536}};
+    for (const auto& size : sizes) {
+        SetScreenScaleSize(size.w, size.h);
+        FindMapHud(map_)->DrawInterface(1.0f);
+        int32_t glyphs = 0;
+        float lowest = 0.0f;
+        for (const Quad& t : Quads()) {
+            if (!t.glyph) continue;
+            ++glyphs;
+            lowest = std::max(lowest, t.y2);
+            EXPECT_GE(t.x1, 0.0f) << t.glyph;
+            EXPECT_LE(t.x2, static_cast<float>(size.w)) << t.glyph;
+            EXPECT_GE(t.y1, 0.0f) << t.glyph;
+            EXPECT_LE(t.y2, static_cast<float>(size.h)) << t.glyph << " at " << t.x1 << " in " << size.w;
+        }
+        EXPECT_GT(glyphs, 13 * 2);
+        EXPECT_GT(lowest, static_cast<float>(size.h) - 28.0f);  // the balances are there, at the bottom
+    }
+}
+
 TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     FindMapHud(map_)->CreateInterface();
     OnHudTabButton(FindMapHud(map_)->GetControl(6));
@@ -141,7 +167,8 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     ASSERT_EQ(Of(348, q).size(), 1u);
     EXPECT_EQ(Of(348, q)[0].w(), 105);  // 0.7 x 300 x 0.5
     EXPECT_EQ(Of(347, q)[0].w(), 210);
-    EXPECT_NE(InColour(q, 0xFF332414u).find("1000 2000"), std::string::npos);
+    // The population line in light parchment, to read on the dark bottom panel.
+    EXPECT_NE(InColour(q, 0xFFF2E2BEu).find("1000 2000"), std::string::npos);
 }
 
 TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) {

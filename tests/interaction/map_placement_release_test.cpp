@@ -4,6 +4,12 @@
 #include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
 
+#include <string>
+
+#include "game/effects/text_effects.h"
+#include "world/interface_entries.h"
+#include "world/scenery/tree.h"
+
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
 using map_input_test::MapInputTest;
 
@@ -98,4 +104,89 @@ TEST_F(MapInputTest, ACarriedBuildingMovesFree) {
     EXPECT_EQ(b->Row, cell.y);
     EXPECT_EQ(map_.BuildingReg.Buildings.count, 1);
     EXPECT_EQ(map_.Placement.MovedBuildingId, -1);
+}
+
+namespace {
+std::string NarrowText(const char16_t* s) {
+    std::string out;
+    for (; s && *s; ++s) out += static_cast<char>(*s);
+    return out;
+}
+}  // namespace
+
+// A road piece refused on a cell says why at the pointer, naming the building whose plot is in
+// the way; a reason without a text of its own keeps the plain message.
+TEST_F(MapInputTest, ARefusedRoadPieceSaysWhyItCannotStandThere) {
+    WriteTexts(
+        "CANT_PLACE_MESSAGE_TEXT=NOT HERE\r\nCANT_PLACE_TREE=A TREE GROWS HERE\r\n"
+        "CANT_PLACE_BUILDING=THE %s OWNS THIS CELL\r\nCANT_PLACE_ROAD=A ROAD LIES HERE\r\n",
+        "[BuildingText]\r\nHOUSE=HOUSE\r\n");
+    Text(static_cast<int32_t>(InterfaceEntry::CantPlaceMessage), "CANT_PLACE_MESSAGE_TEXT");
+    map_.BuildingReg.BuildingDescs[Desc(20)]->NameTextId = scene_->AddText("HOUSE", "BuildingText");
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);  // the wooden road
+    ASSERT_EQ(map_.Placement.PlacementDesc, Desc(33));
+    const auto reasonAt = [&](int32_t x, int32_t y) {
+        const int32_t before = map_.EffectLists.ScreenEffects.count;
+        MoveTo(x, y);
+        map_.OnInput(1, At(x, y));
+        EXPECT_EQ(map_.OnMouseButtonUp(1, At(x, y)), 1);
+        if (map_.EffectLists.ScreenEffects.count != before + 1) return std::string("(no message)");
+        const auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[before]);
+        return text ? NarrowText(text->Text()) : std::string("(not a text)");
+    };
+    const Point2i treeCell = map_.Grid.ScreenToCell(400, 380);
+    CMapEllement* tree = map_.Grid.GetEllement(treeCell.x, treeCell.y);
+    tree->GetInnerEllement(2, 2)->Tree = new CTree;
+    tree->RebuildTreeList();
+    EXPECT_EQ(reasonAt(400, 380), "A TREE GROWS HERE");
+    const Point2i houseCell = map_.Grid.ScreenToCell(500, 380);
+    AddBuilding(Desc(20), Box{}, houseCell.x, houseCell.y);
+    map_.Grid.GetEllement(houseCell.x, houseCell.y)->BuildingId = 100;
+    EXPECT_EQ(reasonAt(500, 380), "THE HOUSE OWNS THIS CELL");
+    const Point2i waterCell = map_.Grid.ScreenToCell(600, 380);
+    map_.Grid.GetEllement(waterCell.x, waterCell.y)->TerrainType = Terrain::Water;
+    EXPECT_EQ(reasonAt(600, 380), "NOT HERE");  // no text of its own in this list
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 1);
+}
+
+// What the help says of the road tools: a click lays one piece; a drag scrolls the map and lays
+// nothing, and the tool stays in hand for the next click.
+TEST_F(MapInputTest, WithARoadToolADragScrollsTheMapAndAClickLaysOnePiece) {
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);
+    MoveTo(400, 380);
+    map_.OnInput(1, At(400, 380));
+    for (int32_t step = 1; step <= 6; ++step) MoveTo(400 - 20 * step, 380);
+    EXPECT_EQ(map_.Acts.DragScrolling, 1);
+    EXPECT_LT(map_.Camera.CameraX, -90.0f);
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(280, 380)), 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(33));
+    map_.Camera.ScrollInertiaX = map_.Camera.ScrollInertiaY = 0.0f;
+    MoveTo(300, 380);
+    map_.OnInput(1, At(300, 380));
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 380)), 1);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->Col, map_.Placement.PlacementCol);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(33));
+}
+
+// Before the click, the pointer over a spot the road cannot take shows the same reason above it.
+TEST_F(MapInputTest, TheRoadsGhostOverARefusedCellShowsWhyAboveThePointer) {
+    WriteTexts("CANT_PLACE_TREE=A TREE GROWS HERE\r\n");
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);
+    const Point2i cell = map_.Grid.ScreenToCell(400, 380);
+    CMapEllement* tree = map_.Grid.GetEllement(cell.x, cell.y);
+    tree->GetInnerEllement(2, 2)->Tree = new CTree;
+    tree->RebuildTreeList();
+    const auto shown = [&](int32_t x, int32_t y) {
+        MoveTo(x, y);
+        Frame();
+        map_.Draw(1.0f);
+        return TextOf(Quads());
+    };
+    EXPECT_NE(shown(400, 380).find("A TREE GROWS HERE"), std::string::npos);
+    EXPECT_EQ(shown(600, 380).find("A TREE GROWS HERE"), std::string::npos);  // a free cell: nothing to tell
 }

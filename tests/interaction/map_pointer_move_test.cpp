@@ -97,6 +97,8 @@ TEST_F(MapInputTest, HoveringChoosesTheTargetAndInTheHandModeTheVillagerTurns) {
 }
 
 TEST_F(MapInputTest, TheViewFollowsTheArrowKeysAndGlidesOnAfterAFling) {
+    // Cells large enough that the map reaches past the screen's own scroll range.
+    map_.Grid.CellWidth = map_.Grid.CellHeight = 512;
     map_.Camera.CameraX = -200.0f;
     map_.Camera.CameraY = -200.0f;
     map_.OnInput(37, At(10, 10));

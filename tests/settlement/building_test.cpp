@@ -159,6 +159,9 @@ TEST_F(BuildingTest, NewBuildingsDrawTheirIdAndPhasesAndCopyTheCondition) {
 
 TEST_F(BuildingTest, SavingAndLoadingKeepEverySavedField) {
     const int32_t kind = AddKind(2, 2, 14);
+    // The animation clocks run within their periods.
+    map_.BuildingReg.BuildingDescs[kind]->Levels[1]->RunAnimPeriod = 4.0f;
+    map_.BuildingReg.BuildingDescs[kind]->Levels[1]->WorkerAnimPeriod = 4.0f;
     CBuilding b(kind, 3, 6);
     b.Id = 300;
     b.Level = 1;

@@ -16,6 +16,7 @@ CAchivmentDesc* ProgressAchievement(int32_t id, int32_t initiallyActive) {
     a->TextKey = "ACH_" + std::to_string(id);
     a->InitiallyActive = initiallyActive;
     a->IsActive = initiallyActive;
+    a->HoldTime = 10.0f;  // its goal holds 10 s
     return a;
 }
 }  // namespace
@@ -163,13 +164,14 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     EXPECT_EQ(map_.Records.Achievements[127]->IsMet, 0);
 }
 
-// A hold time that is not a number, or below 0, reads as 0; one beyond every hold is kept.
-TEST_F(AchivProgressTest, AHoldTimeIsFiniteAndNeverBelowZero) {
+// A hold time that is not a number, or below 0, reads as 0; one beyond the 10 s the goal holds
+// reads as those 10 s.
+TEST_F(AchivProgressTest, AHoldTimeLiesBetweenZeroAndTheTimeItAsksFor) {
     AddAchievements(1);
     const struct {
         float saved, loaded;
-    } cases[] = {{std::nanf(""), 0.0f}, {INFINITY, 0.0f}, {-INFINITY, 0.0f},
-                 {-3.0f, 0.0f},         {7.5f, 7.5f},     {3.0e38f, 3.0e38f}};
+    } cases[] = {{std::nanf(""), 0.0f}, {INFINITY, 0.0f}, {-INFINITY, 0.0f}, {-3.0f, 0.0f},
+                 {7.5f, 7.5f},          {10.0f, 10.0f},   {12.0f, 10.0f},    {3.0e38f, 10.0f}};
     for (const auto& c : cases) {
         map_.Records.Achievements[0]->HeldTime = c.saved;
         SaveTo("held.dat");

@@ -20,11 +20,11 @@
 
 class MapInitTest : public SceneWorldTest {
 protected:
+    static constexpr const char* kMapIni =
+        "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\nMapInnerEllementCount=1\n";
     void SetUp() override {
         SceneWorldTest::SetUp();
-        Write("data/map.ini",
-              "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\n"
-              "MapInnerEllementCount=0\n");
+        Write("data/map.ini", kMapIni);
         Write("data/translation.ini", "[UnitName]\r\nMAN_NAME_COUNT=3\r\nSURNAME_COUNT=1\r\nMAN_NAME_02=Bo\r\n");
         iniFreeAll();
     }
@@ -147,18 +147,42 @@ TEST_F(MapInitTest, DataThatDoesNotReadWholeIsTheGamesFault) {
         const char* what;
         void (*spoil)();
         bool fault;
+        bool leavesNoGrid = false;  // no cells of any size: never to be saved, whatever the start save held
     } cases[] = {
         {"whole data", [] {}, false},
         {"no description file", [] { std::remove("data/description.dat"); }, true},
         {"a cut description file", [] { std::filesystem::resize_file("data/description.dat", 3); }, true},
         {"no start save", [] { std::remove("data/start_save.dat"); }, true},
         {"a cut start save", [] { std::filesystem::resize_file("data/start_save.dat", 20); }, true},
+        // The grid's file: without it, or cut before its last key, the village would lose its cells'
+        // trees and places.
+        {"no map file", [] { std::remove("data/map.ini"); }, true, true},
+        {"a map file cut before its sub-cells", [] { std::filesystem::resize_file("data/map.ini", 80); }, true},
+        {"a map of no cells", [] { Write("data/map.ini", "[Main]\nMapWidth=0\nMapHeight=4\n"); }, true, true},
+        {"a map too large to save",
+         [] {
+             Write("data/map.ini",
+                   "[Main]\nMapWidth=200\nMapHeight=4\nMapEllementWidth=20\nMapEllementHeight=10\n"
+                   "MapInnerEllementCount=1\n");
+         },
+         true},
+        {"cells of no size",
+         [] {
+             Write("data/map.ini",
+                   "[Main]\nMapWidth=3\nMapHeight=4\nMapEllementWidth=0\nMapEllementHeight=10\n"
+                   "MapInnerEllementCount=1\n");
+         },
+         true, true},
     };
     for (const auto& c : cases) {
         WriteDataFiles(true);
         c.spoil();
+        iniFreeAll();
         map_.Init();
         EXPECT_EQ(scene_->GameDataFault(), c.fault) << c.what;
+        EXPECT_EQ(map_.HasUsableGrid(), c.leavesNoGrid ? 0 : 1) << c.what;
+        Write("data/map.ini", kMapIni);
+        iniFreeAll();
     }
 }
 

@@ -131,6 +131,69 @@ TEST_F(MapPlacementTest, LumberCodeNeedsTreesAndIgnoresRoadsAndTerrainKinds) {
     EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 7, 5, 2, 2), -1);
 }
 
+// A refused cell says why: the rule it fails first, in the order the player is told of them, and
+// the test refuses exactly where a reason is given.
+TEST_F(MapPlacementTest, ARefusedCellGivesTheRuleItFails) {
+    using R = PlacementRefusal;
+    struct Case {
+        const char* name;
+        int32_t code, terrain, zone, blocked, building, wood, tree;
+        R reason;
+    };
+    const Case cases[] = {
+        {"open land", 33, 1, 0, 0, -1, 0, 0, R::kNone},
+        {"under the fog", 33, 1, 2, 0, -1, 0, 1, R::kFog},
+        {"water", 33, 6, 0, 0, -1, 0, 0, R::kWater},
+        {"the gold source", 33, 10, 0, 0, -1, 0, 0, R::kBareGround},
+        {"a closed cell", 1, 3, 0, 0, -1, 0, 0, R::kBareGround},
+        {"cut off", 33, 1, 0, 1, -1, 0, 0, R::kCutOff},
+        {"a road on swamp", 33, 4, 0, 0, -1, 0, 0, R::kSoftGround},
+        {"a reed channel on land", 35, 1, 0, 0, -1, 0, 0, R::kNotSwamp},
+        {"a building's plot", 33, 1, 0, 0, 8, 0, 1, R::kBuilding},
+        {"a road there", 33, 1, 0, 0, -1, 1, 1, R::kRoad},
+        {"a tree", 33, 1, 0, 0, -1, 0, 1, R::kTree},
+        {"barren ground", 1, 12, 0, 0, -1, 0, 0, R::kWrongGround},
+        {"an altar off its ground", 17, 1, 0, 0, -1, 0, 0, R::kWrongGround},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CMapEllement* c = Cell(3, 4);
+        c->TerrainType = static_cast<Terrain>(k.terrain);
+        c->ZoneTag = k.zone;
+        c->Blocked = k.blocked;
+        c->BuildingId = k.building;
+        c->RoadWood = k.wood;
+        c->RemoveAllTrees();
+        if (k.tree) Plant(c, 1, 1);
+        const PlacementRefusalAt why =
+            WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, Desc(k.code), 3, 4, 1, 1);
+        EXPECT_EQ(why.reason, k.reason);
+        EXPECT_EQ(CanPlaceBuilding(map_.BuildingReg, map_.Grid, map_.Placement, Desc(k.code), 3, 4, 1, 1),
+                  k.reason == R::kNone ? 1 : 0);
+        if (k.reason != R::kNone) {
+            EXPECT_EQ(why.col, 3);
+            EXPECT_EQ(why.row, 4);
+        }
+        EXPECT_EQ(why.buildingId, k.reason == R::kBuilding ? 8 : -1);
+    }
+}
+
+// Over an area the first refused cell in the test's order speaks; off the map is its own reason,
+// and a clearing without trees under it says so.
+TEST_F(MapPlacementTest, AnAreaIsRefusedByItsFirstRefusedCell) {
+    const Point2i water = map_.Grid.OffsetCell(3, 4, 0, 1), tree = map_.Grid.OffsetCell(3, 4, 1, 0);
+    Cell(water.x, water.y)->TerrainType = Terrain::Water;
+    Plant(Cell(tree.x, tree.y), 2, 2);
+    PlacementRefusalAt why = WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 3, 4, 2, 2);
+    EXPECT_EQ(why.reason, PlacementRefusal::kWater);
+    EXPECT_EQ(why.col, water.x);
+    EXPECT_EQ(why.row, water.y);
+    why = WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, Desc(1), 7, 5, 2, 1);
+    EXPECT_EQ(why.reason, PlacementRefusal::kOffMap);
+    EXPECT_EQ(WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, Desc(9), 5, 8, 2, 2).reason,
+              PlacementRefusal::kNoTrees);
+}
+
 TEST_F(MapPlacementTest, AreaValueSkipsCellsOffTheMap) {
     map_.Grid.SetAreaValue(3, 7, 0, 2, 2);
     EXPECT_EQ(Cell(7, 0)->GhostFlag, 3);

@@ -309,6 +309,24 @@ TEST_F(MapRegistriesTest, QuestsAndTheJournal) {
     const Vector2f p = map_.QuestLog.GetJournalIconPos(1);
     EXPECT_EQ(p.x, 0.0f);
     EXPECT_FLOAT_EQ(p.y, 2.0f * (97.0f + 350.0f - 97.0f));
+
+    // However many quests run, their icons (80 high, the clock under them to 97) stay between the
+    // menu button (to y 50) and the tabs of the bottom panel (from y 642), in order.
+    SetScreenScaleSize(1024, 768);
+    map_.QuestLog.Journal.Clear();
+    for (int32_t count = 1; count <= 9; ++count) {
+        while (map_.QuestLog.GetJournalCount() < count) map_.QuestLog.AddQuestRef(1, map_.QuestLog.GetJournalCount());
+        const Vector2f first = map_.QuestLog.GetJournalIconPos(0);
+        const Vector2f last = map_.QuestLog.GetJournalIconPos(count - 1);
+        EXPECT_GT(first.y, 50.0f) << count << " quests";
+        EXPECT_LE(last.y + 97.0f, 642.0f) << count << " quests";
+        if (count > 1) {
+            EXPECT_GE(map_.QuestLog.GetJournalIconPos(1).y - first.y, 60.0f) << count << " quests";
+        }
+        if (count <= 5) {
+            EXPECT_FLOAT_EQ(first.y, 350.0f - 97.0f * static_cast<float>(count) * 0.5f);
+        }
+    }
 }
 
 TEST_F(MapRegistriesTest, AchievementListEdits) {

@@ -1,10 +1,13 @@
 // The saved game: written and read back through the scene's file handles in a
 // fresh folder.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_scale.h"
+#include "engine/diag/log.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
 #include "game/scene/progress_screen.h"
@@ -111,7 +114,8 @@ TEST_F(MapStateTest, HeaderAndSectionsRoundTripAndShownValuesStartAtTheirTargets
     map_.Economy.Resources[1]->Stock = 25;
     map_.Economy.Resources[1]->ShownOnHud = 1;
     map_.Records.Achievements[1]->IsMet = 1;
-    map_.Records.Achievements[1]->HeldTime = 4.0f;
+    map_.Records.Achievements[1]->HoldTime = 10.0f;
+    map_.Records.Achievements[1]->HeldTime = 4.0f;  // within the time it asks for
     map_.Research.FindScience(9)->Progress = 120;
     map_.Records.ObjectDescs.Add(new CObjectDesc("OBJECT_RING", "ring.png"));
     map_.Records.ObjectDescs[0]->Count = 2;
@@ -279,6 +283,38 @@ TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
             t.timer(map_) = 0.0f;
         }
     }
+}
+
+// The camera reads back as the game wrote it wherever the map or the screen lets it lie, and a
+// target right of the map's corner (the game writes the obelisk's focus there) is none, not damage.
+TEST_F(MapStateTest, CameraFieldsAreKeptWithinTheMapAndAnyTargetRightOfItsCornerIsNone) {
+    const float reachX = std::max(map_.Grid.PixelExtent().x, static_cast<float>(ScreenScaleWidth()));
+    const float reachY = std::max(map_.Grid.PixelExtent().y, static_cast<float>(ScreenScaleHeight()));
+    const struct {
+        const char* what;
+        float& (*field)(CMap&);
+        float saved, read;
+    } cases[] = {
+        {"the obelisk's focus", &MapField<&CMap::Camera, &MapCamera::CameraTargetX>, 600.0f, 600.0f},
+        {"the zone opener's focus", &MapField<&CMap::Camera, &MapCamera::CameraTargetY>, 3200.0f, 3200.0f},
+        {"a target on the map", &MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -0.5f * reachX, -0.5f * reachX},
+        {"a target past the map", &MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -5000.0f, -reachY},
+        {"a target that is no number", &MapField<&CMap::Camera, &MapCamera::CameraTargetX>, std::nanf(""), 1.0f},
+        {"the camera on the map", &MapField<&CMap::Camera, &MapCamera::CameraY>, -0.5f * reachY, -0.5f * reachY},
+        {"the camera past the map", &MapField<&CMap::Camera, &MapCamera::CameraX>, -5000.0f, -reachX},
+        {"a minimum past the map", &MapField<&CMap::Camera, &MapCamera::CameraMinY>, -5000.0f, -reachY},
+    };
+    diagSetWarningSink([](const char* line) { logs().emplace_back(line); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logs().clear();
+        c.field(map_) = c.saved;
+        Load(Saved());
+        EXPECT_EQ(c.field(map_), c.read);
+        EXPECT_EQ(Logged("camera"), c.saved != c.read) << "the loader's word on the camera";
+        map_.Camera = MapCamera();
+    }
+    diagSetWarningSink(nullptr);
 }
 
 TEST_F(MapStateTest, ASaveDuringAPopulationNoticeRaisesThePopulationOnce) {

@@ -119,6 +119,8 @@ protected:
 };
 
 TEST_F(MapUpdateTest, APauseMenuOverTheGameHoldsTheWorld) {
+    // Cells large enough that the map reaches past the screen's own scroll range.
+    map_.Grid.CellWidth = map_.Grid.CellHeight = 512;
     auto* root = new UIAppRoot();
     SetAppRootForTests(root);
     root->AddScreen(new UIGame());
@@ -338,6 +340,8 @@ TEST_F(MapUpdateTest, AManaGainIsShownWithinHalfASecondWithoutRegeneration) {
 }
 
 TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRange) {
+    // Cells large enough that the map reaches past the screen's own scroll range.
+    map_.Grid.CellWidth = map_.Grid.CellHeight = 512;
     map_.Camera.CameraX = -2.0f;
     map_.Camera.CameraY = -1400.0f;
     map_.Disasters.QuakeTimer = g_ruleConstants.QuakeDuration;
@@ -374,6 +378,8 @@ TEST_F(MapUpdateTest, AQuakeShakesInTwoDirectionsThenRestsAndKeepsTheCameraInRan
 }
 
 TEST_F(MapUpdateTest, ArrowKeysScrollWholePixelsAtFourHundredFiftyASecond) {
+    // Cells large enough that the map reaches past the screen's own scroll range.
+    map_.Grid.CellWidth = map_.Grid.CellHeight = 512;
     map_.Camera.CameraX = -500.0f;
     map_.Camera.CameraY = -500.0f;
     map_.Camera.ScrollKeyLeft = 1;
@@ -477,6 +483,24 @@ TEST_F(MapUpdateTest, AWanderingObjectOffItsOriginCellIsFinishedEveryUpdate) {
     // It counts nowhere.
     EXPECT_EQ(map_.BuildingReg.BuildingDescs[kind]->PlacedCount, 0);
     EXPECT_EQ(map_.Stats.BuiltBuildingCount, 0);
+}
+
+TEST_F(MapUpdateTest, TheViewScrollsNoFurtherThanTheMapReaches) {
+    // 12 x 12 cells of 64 x 32: the map reaches 768 x 192 pixels, less than the screen in both.
+    map_.Camera.ScrollKeyRight = map_.Camera.ScrollKeyDown = 1;
+    map_.Update(1.0f);
+    EXPECT_EQ(map_.Camera.CameraMinX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraMinY, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraX, 0.0f);
+    EXPECT_EQ(map_.Camera.CameraY, 0.0f);
+    // Cells of 256 x 256 reach 3072 x 1536: the view stops with the map's bottom corner at the
+    // screen's, short of the screen's own range of 1024 x 1370.
+    map_.Grid.CellWidth = map_.Grid.CellHeight = 256;
+    for (int32_t k = 0; k < 20; ++k) map_.Update(0.5f);
+    EXPECT_EQ(map_.Camera.CameraMinX, -1024.0f);
+    EXPECT_EQ(map_.Camera.CameraMinY, -(1536.0f - 768.0f));
+    EXPECT_EQ(map_.Camera.CameraX, -1024.0f);
+    EXPECT_EQ(map_.Camera.CameraY, -(1536.0f - 768.0f));
 }
 
 }  // namespace

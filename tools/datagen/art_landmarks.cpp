@@ -393,10 +393,13 @@ void LandGate(ArtIso& p, const ArtFrame& f) {
 void LandTrophy(ArtIso& p, const ArtFrame& f) {
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2, h = f.height;
     p.Shadow(mi - 0.22, mj - 0.22, mi + 0.22, mj + 0.22, h * 0.6);
-    p.Box(mi - 0.22, mj - 0.22, mi + 0.22, mj + 0.22, 0, h * 0.3, kMarble, {200, 60, 60}, ArtWall::kStones);
+    // Each trophy its own plinth colour and prize: five prizes (a cup, a shield, a horn, a crown, a
+    // star) and four plinths (red, blue, green, purple), so that twenty kinds in a row all differ.
+    static const IsoRgb kPlinths[4] = {{200, 60, 60}, {60, 100, 190}, {60, 150, 80}, {140, 70, 160}};
+    const int32_t kind = std::max(f.s->kindIndex, 0);
+    p.Box(mi - 0.22, mj - 0.22, mi + 0.22, mj + 0.22, 0, h * 0.3, kMarble, kPlinths[kind % 4], ArtWall::kStones);
     const IsoPoint b = p.At(mi, mj, h * 0.3);
-    // Each trophy its own prize: a cup, a shield, a horn, a crown, a star.
-    switch (std::max(f.s->kindIndex, 0) % 5) {
+    switch (kind % 5) {
         case 0:
             p.Poly({{b.x - 3, b.y},
                     {b.x + 3, b.y},

@@ -102,10 +102,15 @@ Canvas ShopTabPicture(const char* family, int32_t w, int32_t h, bool bright) {
     return pic.ToCanvas();
 }
 
-Canvas ShopKeyPicture(int32_t side) {
-    VectorPicture pic(side, side);
+Canvas ShopKeyPicture(int32_t side, int32_t left, int32_t top) {
+    VectorPicture pic(left + side, top + side);
     cairo_t* cr = pic.Cr();
+    cairo_translate(cr, left, top);
     cairo_scale(cr, side / 100.0, side / 100.0);
+    // A dark round seal behind the key, so it reads over any building picture.
+    cairo_arc(cr, 50, 50, 48, 0, 6.283185307179586);
+    Set(cr, kInk, 0.75);
+    cairo_fill(cr);
     cairo_set_line_width(cr, 14);
     cairo_arc(cr, 32, 34, 18, 0, 6.283185307179586);
     cairo_move_to(cr, 45, 47);

@@ -194,7 +194,7 @@ Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
     const double cx = w * 0.46, ground = h - 4.0, s = h / 160.0;
-    const Rgb robe = spirit ? Rgb{196, 214, 240} : kRobeBrown;
+    const Rgb robe = spirit ? Rgb{150, 178, 228} : kRobeBrown;
     const double alpha = spirit ? 0.85 : 1.0;
     if (!spirit) SoftShadow(cr, cx, ground, 32 * s, 5 * s);
     if (spirit) {
@@ -250,16 +250,52 @@ Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h) {
     cairo_stroke(cr);
     cairo_arc(cr, cx + 24 * s, 81 * s, 4 * s, 0, 2 * M_PI);
     LitShape(cr, kSkin, cx + 20 * s, 77 * s, cx + 28 * s, 85 * s, 1.2);
+    if (spirit) {
+        // A small glowing orb held up in the hand, and a gold star on the breast.
+        cairo_pattern_t* orb = cairo_pattern_create_radial(cx + 27 * s, 72 * s, 1, cx + 27 * s, 72 * s, 11 * s);
+        cairo_pattern_add_color_stop_rgba(orb, 0.0, 1.0, 1.0, 0.85, 1.0);
+        cairo_pattern_add_color_stop_rgba(orb, 0.5, 1.0, 0.9, 0.5, 0.9);
+        cairo_pattern_add_color_stop_rgba(orb, 1.0, 1.0, 0.85, 0.4, 0.0);
+        cairo_set_source(cr, orb);
+        cairo_arc(cr, cx + 27 * s, 72 * s, 11 * s, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(orb);
+        cairo_new_path(cr);
+        for (int32_t k = 0; k < 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5, r = (k % 2 == 0 ? 7.0 : 3.0) * s;
+            const double px = cx - 6 * s + r * std::cos(a), py = 76 * s + r * std::sin(a);
+            if (k == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+        LitShape(cr, kGoldDark, cx - 13 * s, 69 * s, cx + 1 * s, 83 * s, 1.0);
+    }
     // Head: the face under a hood, a white beard for the elder.
     cairo_arc(cr, cx, 36 * s, 20 * s, 0, 2 * M_PI);
     FillLit(cr, Tone(robe, 0.9), cx - 20 * s, 16 * s, cx + 20 * s, 56 * s, alpha);
     Outline(cr, 2.5 * s, 0.8 * alpha);
     EllipsePath(cr, cx + 3 * s, 38 * s, 12 * s, 14 * s);
-    LitShape(cr, spirit ? Rgb{236, 242, 252} : kSkin, cx - 9 * s, 24 * s, cx + 15 * s, 52 * s, 1.5);
+    LitShape(cr, spirit ? Rgb{246, 232, 222} : kSkin, cx - 9 * s, 24 * s, cx + 15 * s, 52 * s, 1.5);
     for (double ex : {-2.0, 8.0}) {
-        cairo_arc(cr, cx + ex * s, 35 * s, 1.8 * s, 0, 2 * M_PI);
-        Set(cr, spirit ? Rgb{70, 110, 170} : kInk);
+        cairo_arc(cr, cx + ex * s, 35 * s, (spirit ? 2.4 : 1.8) * s, 0, 2 * M_PI);
+        Set(cr, spirit ? Rgb{40, 70, 130} : kInk);
         cairo_fill(cr);
+        if (spirit) {
+            // Brows, a glint in each eye and a rosy cheek: a face, not a blank.
+            cairo_move_to(cr, cx + (ex - 3.0) * s, 30.5 * s);
+            cairo_curve_to(cr, cx + (ex - 1.0) * s, 29 * s, cx + (ex + 1.0) * s, 29 * s, cx + (ex + 3.0) * s, 30.5 * s);
+            cairo_set_line_width(cr, 1.4 * s);
+            Set(cr, {120, 110, 140});
+            cairo_stroke(cr);
+            cairo_arc(cr, cx + (ex + 0.8) * s, 34.2 * s, 0.8 * s, 0, 2 * M_PI);
+            Set(cr, {255, 255, 255});
+            cairo_fill(cr);
+            cairo_arc(cr, cx + (ex - 1.0) * s, 40.5 * s, 2.6 * s, 0, 2 * M_PI);
+            Set(cr, {236, 150, 150}, 0.45);
+            cairo_fill(cr);
+        }
     }
     if (!spirit) {
         cairo_move_to(cr, cx - 7 * s, 42 * s);

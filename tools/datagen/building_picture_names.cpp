@@ -107,6 +107,8 @@ BuildingShape BuildingShapeOf(const CBuildingDesc& kind, int32_t index, int32_t 
             kind.CanBeDamaged != 0};
 }
 
+constexpr int32_t kTrophyTypeCode = 55;
+
 bool BuildingDrawnPerKind(int32_t typeCode) { return typeCode == 38 || typeCode == 39 || typeCode == 55; }
 
 std::string BuildingLevelPictureName(const BuildingShape& s, int32_t part) {
@@ -124,7 +126,11 @@ std::string BuildingLevelPictureName(const BuildingShape& s, int32_t part) {
         }
         case kPartCard:
         case kPartCard2:
-            std::snprintf(name, sizeof name, "data\\b\\c%02d%s.png", s.typeCode, part == kPartCard2 ? "g" : "");
+            // Each trophy has a card of its own, showing its own prize and plinth.
+            if (s.typeCode == kTrophyTypeCode)
+                std::snprintf(name, sizeof name, "data\\b\\ck%03d%s.png", s.kindIndex, part == kPartCard2 ? "g" : "");
+            else
+                std::snprintf(name, sizeof name, "data\\b\\c%02d%s.png", s.typeCode, part == kPartCard2 ? "g" : "");
             return name;
         case kPartSite:
             std::snprintf(name, sizeof name, "data\\b\\p%d%d.png", s.plotW, s.plotH);

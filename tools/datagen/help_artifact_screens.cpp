@@ -35,8 +35,9 @@ const char* const kHelpPageTexts[kHelpPages][kHelpPageLines] = {
      "Choose Build, then move the building over free ground.", "It turns green where it can stand: click to place it.",
      "Builders walk over and raise it."},
     {"Roads join the buildings.", "Buildings away from the roads stand idle.", "Stone roads let the tribe walk faster.",
-     "Choose a road button at the bottom left, then drag over the ground.", "Every piece of road costs goods.", nullptr,
-     nullptr},
+     "Choose a road button at the bottom left, then click cell after cell.",
+     "Each click lays one piece and costs goods; a drag scrolls the map.", "A right click puts the road tool down.",
+     "A road quest's missing cells glow gold on the map."},
     {"Villagers work where you send them.", "Drag a villager to a workplace.", "Idle villagers wait by the fire.",
      "The number at the top right shows the villagers and the room for them.",
      "When it turns red, build or upgrade lodges.", "Rest the pointer on a building to see what it uses and makes.",
@@ -138,10 +139,36 @@ Canvas ArtifactBackground() {
     return c;
 }
 
-// The grey plaque lets the row show through it.
+// The frame of the artifacts screen's evolution bar: a gold-rimmed board with a sunk trough where
+// the bar fills (8, 8, 300 x 30), marked at each quarter of the population goal, with the village
+// (a house) at the goal's end, so that the bar reads as a way to go even while it is nearly empty.
+Canvas ArtifactEvolutionFrame() {
+    Canvas c = DrawPlate(316, 46, {52, 40, 34}, {214, 170, 80}, 12, 3);
+    VectorPicture pic(316, 46);
+    cairo_t* cr = pic.Cr();
+    pic.PaintCanvas(c, 0, 0);
+    RoundedRect(cr, 7.5, 7.5, 301, 31, 6);
+    FillVertical(cr, 7.5, 38.5, {96, 74, 54}, {128, 100, 72});
+    cairo_set_line_width(cr, 1.5);
+    SetRgb(cr, 30, 22, 16);
+    cairo_stroke(cr);
+    for (int32_t q = 1; q < 4; ++q) {
+        const double x = 8.0 + 75.0 * q;
+        cairo_move_to(cr, x, 10.0);
+        cairo_line_to(cr, x, 36.0);
+        cairo_set_line_width(cr, 2.0);
+        SetRgb(cr, 214, 170, 80, 0.75);
+        cairo_stroke(cr);
+    }
+    PaintPictogram(cr, Pictogram::House, 280.0, 10.0, 26.0);
+    return pic.ToCanvas();
+}
+
+// The grey plaque is drawn over a row not yet begun, its description included: a light grey veil
+// that dulls the row's warm colour and keeps the brown description under it readable.
 Canvas AchiveGreyPlaque() {
-    Canvas c = DrawPlate(810, 126, {70, 70, 70}, {110, 110, 110}, 18, 3);
-    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.7);
+    Canvas c = DrawPlate(810, 126, {135, 135, 135}, {150, 150, 150}, 18, 3);
+    for (size_t i = 3; i < c.px.size(); i += 4) c.px[i] = static_cast<uint8_t>(c.px[i] * 0.25);
     return c;
 }
 
@@ -188,7 +215,7 @@ std::string AchiveIni() {
 
 bool WriteHelpArtifactScreens(const Context& ctx) {
     const std::string data = ctx.runDir + "/data/";
-    const PlateRgb gold{214, 170, 80}, wood{92, 62, 40}, dusk{52, 40, 34};
+    const PlateRgb gold{214, 170, 80}, wood{92, 62, 40};
     bool ok = true;
     for (int32_t p = 1; p <= kHelpPages; ++p)
         ok = SavePng(data + "help/page" + std::to_string(p) + ".png", HelpPage(p), false) && ok;
@@ -202,9 +229,10 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     }
     ok = SavePng(data + "menu_artifact/back.png", ArtifactBackground(), false) && ok;
     // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
-    ok = SavePng(data + "menu_artifact/bar_frame.png", DrawPlate(316, 46, dusk, gold, 12, 3), true) && ok;
+    ok = SavePng(data + "menu_artifact/bar_frame.png", ArtifactEvolutionFrame(), true) && ok;
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
-    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {150, 110, 70}, gold, 18, 3), true) && ok;
+    // Light enough for the small brown descriptions to read on it.
+    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {176, 134, 88}, gold, 18, 3), true) && ok;
     ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
     ok = SavePng(data + "menu_achive/point_empty.png", AchievementSocket(48), true) && ok;
     ok = SavePng(data + "menu_achive/point_full.png", AchievementMedal(48), true) && ok;

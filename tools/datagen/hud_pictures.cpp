@@ -204,7 +204,6 @@ const HudPlain kHudPlain[] = {
     {"interface\\bar_full_btn.png", 95, 96, HudShape::Ellipse, {60, 60, 80}, 40},
     {"interface\\line_ADD.png", 105, 8, HudShape::Round, {160, 200, 255}, 255},
     {"interface\\up_tile.png", 64, 8, HudShape::Rect, {110, 80, 50}, 255},
-    {"menu_artifact\\bar_empty.png", 300, 30, HudShape::Round, {70, 55, 40}, 255},
     {"menu_artifact\\bar_full.png", 300, 30, HudShape::Round, {230, 190, 80}, 255},
 };
 
@@ -309,18 +308,33 @@ Canvas HudGlass() {
     return c;
 }
 
-// The backdrop of the population notice, hung from the top edge at (192, -8): a dark plate behind
-// the notice's two text lines, with the empty trough of its bar where the bar's fill is drawn
-// (at (325, 85) on the screen, 300 x 30).
-Canvas HudNoticeBanner() {
-    Canvas c = DrawPlate(640, 136, {70, 50, 34}, {214, 170, 80}, 24, 3);
-    const Canvas trough = HudFill(300, 30, HudShape::Round, {50, 38, 28});
-    const int32_t left = 325 - 192, top = 85 + 8;
+// The sunk trough of a 300 x 30 bar fill, laid on the canvas so that the fill, drawn from
+// (fillX, fillY) of the canvas, lies inside it with 3 pixels to spare on each side: a full fill
+// still shows the trough's dark rim around it.
+void HudLayTrough(Canvas& c, int32_t fillX, int32_t fillY) {
+    const Canvas trough = HudFill(306, 36, HudShape::Round, {50, 38, 28});
     for (int32_t y = 0; y < trough.h; ++y)
         for (int32_t x = 0; x < trough.w; ++x) {
             const uint8_t* p = &trough.px[static_cast<size_t>((y * trough.w + x) * 4)];
-            if (p[3]) c.Set(left + x, top + y, p[2], p[1], p[0], 255);
+            if (p[3]) c.Set(fillX - 3 + x, fillY - 3 + y, p[2], p[1], p[0], 255);
         }
+}
+
+// The backdrop of the population notice, hung from the top edge at (192, -8): a dark plate behind
+// the notice's two text lines, with the empty trough of its bar where the bar's fill is drawn
+// (133, 93 from the plate's corner: (325, 85) on the screen, 300 x 30).
+Canvas HudNoticeBanner() {
+    Canvas c = DrawPlate(640, 136, {70, 50, 34}, {214, 170, 80}, 24, 3);
+    HudLayTrough(c, 325 - 192, 85 + 8);
+    return c;
+}
+
+// The statistics page's empty population bar, drawn at 0.7 of its size from (515, 710): only the
+// trough, where the fill (the artifacts screen's bar, also drawn at 0.7) goes from 44, 20 on the
+// screen, 63, 29 in this picture; the rest stays clear over the bottom panel.
+Canvas HudStatisticsTrough() {
+    Canvas c(426, 68);
+    HudLayTrough(c, 63, 29);
     return c;
 }
 
@@ -382,6 +396,7 @@ bool WriteHudPictures(const Context& ctx) {
     ok = SavePng(HudPath(ctx, "data\\interface\\top_man_full.png"), HudPopulationPlate(130, 46, false), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\top_man_empty.png"), HudPopulationPlate(130, 46, true), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\menu_artifact\\bar_empty_1.png"), HudNoticeBanner(), true) && ok;
+    ok = SavePng(HudPath(ctx, "data\\menu_artifact\\bar_empty.png"), HudStatisticsTrough(), true) && ok;
     ok = SavePng(HudPath(ctx, "data\\interface\\plus.png"), HudPlusSign(), true) && ok;
     const int32_t tabWidths[3] = {40, 9, 40};
     const char* const active[3] = {"zakladka_tile_left.png", "zakladka_tile_middle.png", "zakladka_tile_right.png"};

@@ -9,8 +9,10 @@
 #include "engine/graphics/file_image.h"
 #include "engine/graphics/png_image.h"
 #include "engine/graphics/tga_image.h"
+#include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/vector_paint.h"
 
 namespace datagen {
 
@@ -114,28 +116,56 @@ Canvas Flames(int32_t frames, int32_t size) {
     return c;
 }
 
-// A speech bubble over a villager: a white oval with a tail and a coloured sign of what the
-// villager talks about; the mask beside it makes the oval and the tail solid for the scene's hit
-// tests.
+// A villager's talk bubble: a white cloud with a tail down to the speaker and a small picture of
+// what the talk is about (a catch of fish, bread, timber, stone, gold, a house, the neighbours, a
+// fire, the scholars' flask, the market).
 Canvas Bubble(int32_t index) {
-    static const uint8_t kSigns[10][3] = {{200, 60, 40},  {60, 140, 60},   {50, 90, 200},  {210, 170, 40},
-                                          {140, 80, 40},  {120, 120, 130}, {170, 60, 170}, {40, 160, 170},
-                                          {230, 120, 40}, {90, 60, 30}};
-    const uint8_t* sign = kSigns[index % 10];
-    Canvas c(48, 40);
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double dx = (x - 23.5) / 22.0, dy = (y - 15.5) / 14.0;
-            const bool oval = dx * dx + dy * dy <= 1.0;
-            const bool tail = y >= 28 && x >= 14 && x <= 14 + (39 - y);
-            const bool rim = oval && dx * dx + dy * dy > 0.8;
-            if (oval || tail) c.Set(x, y, rim ? 90 : 250, rim ? 90 : 248, rim ? 110 : 240, 255);
-            // The sign: a dot for odd numbers, a small diamond for even ones.
-            const double sx = (x - 23.5) / 6.0, sy = (y - 15.5) / 6.0;
-            const bool inSign = index % 2 == 0 ? sx * sx + sy * sy <= 1.0 : std::abs(sx) + std::abs(sy) <= 1.0;
-            if (inSign) c.Set(x, y, sign[0], sign[1], sign[2], 255);
-        }
-    return c;
+    VectorPicture pic(48, 40);
+    cairo_t* cr = pic.Cr();
+    // The tail, then the cloud over it, each with a dark rim.
+    cairo_move_to(cr, 15.0, 26.0);
+    cairo_line_to(cr, 13.0, 39.0);
+    cairo_line_to(cr, 25.0, 28.0);
+    cairo_close_path(cr);
+    SetRgb(cr, 252, 250, 242);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.6);
+    SetRgb(cr, 70, 60, 60);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 24.0, 15.5);
+    cairo_scale(cr, 22.5, 14.5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 6.283185307179586);
+    cairo_restore(cr);
+    SetRgb(cr, 252, 250, 242);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.6);
+    SetRgb(cr, 70, 60, 60);
+    cairo_stroke(cr);
+    // The tail's root over the cloud's rim, so the two make one outline.
+    cairo_move_to(cr, 16.0, 26.5);
+    cairo_line_to(cr, 14.3, 36.8);
+    cairo_line_to(cr, 23.6, 28.2);
+    cairo_close_path(cr);
+    SetRgb(cr, 252, 250, 242);
+    cairo_fill(cr);
+    // The topic, 22 pixels across in the cloud's middle.
+    constexpr double kSide = 22.0, kX = 24.0 - kSide / 2.0, kY = 15.5 - kSide / 2.0;
+    struct Topic {
+        int32_t resourceKind;  // -1: a pictogram
+        Pictogram mark;
+    };
+    static const Topic kTopics[10] = {{0, Pictogram::House},   {3, Pictogram::House},  {9, Pictogram::House},
+                                      {11, Pictogram::House},  {13, Pictogram::House}, {-1, Pictogram::House},
+                                      {-1, Pictogram::People}, {-1, Pictogram::Fire},  {16, Pictogram::House},
+                                      {-1, Pictogram::Market}};
+    const Topic& topic = kTopics[index % 10];
+    if (topic.resourceKind >= 0)
+        PaintResourceIcon(cr, topic.resourceKind, kX, kY, kSide);
+    else
+        PaintPictogram(cr, topic.mark, kX, kY, kSide);
+    return pic.ToCanvas();
 }
 
 // Plain white, tinted and faded by whoever draws it (darkening, flashes).
@@ -153,6 +183,20 @@ Canvas CellTile() {
         for (int32_t x = 0; x < c.w; ++x) {
             const double d = std::abs(x - 31.5) / 32.0 + std::abs(y - 15.5) / 16.0;
             if (d <= 1.0) c.Set(x, y, 255, 255, 220, d > 0.9 ? 110 : 24);
+        }
+    return c;
+}
+
+// A cell's mark on the ground (a road quest's missing pieces): a filled diamond of the cell's size,
+// a little inside its edges so that marked neighbours stay apart, with a bright rim; white, tinted
+// by whoever draws it.
+Canvas CellMark() {
+    Canvas c(kDemoCellWidth, kDemoCellHeight);
+    const double cx = (c.w - 1) / 2.0, cy = (c.h - 1) / 2.0;
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double d = std::abs(x - cx) / (c.w / 2.0) + std::abs(y - cy) / (c.h / 2.0);
+            if (d <= 0.86) c.Set(x, y, 255, 255, 255, d > 0.72 ? 255 : 165);
         }
     return c;
 }
@@ -186,6 +230,7 @@ bool WritePictures(const Context& ctx) {
     }
     ok = SaveJpeg(data + "white.jpg", White()) && ok;
     ok = SavePng(data + "tile.png", CellTile(), true) && ok;
+    ok = SavePng(data + "road_mark.png", CellMark(), true) && ok;
     ok = SavePng(sample + "leaf.png", Leaf(), true) && ok;
     const Canvas stone = Stone();
     ok = SaveJpeg(sample + "stone.jpg", stone) && ok;

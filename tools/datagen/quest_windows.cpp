@@ -266,8 +266,8 @@ std::u16string QuestStartMenuTexts() {
                                                u"Open %d strange finds",
                                                u"Wake the obelisk: clear the rubble at its foot",
                                                u"Open the %s",
-                                               u"Link the City hall to the field under the arrow by a wooden road",
-                                               u"Link the City hall to the hill under the arrow by a stone road",
+                                               u"Link the new City hall to the field under the arrow by a wooden road",
+                                               u"Link the new City hall to the hill under the arrow by a stone road",
                                                u"Pull down the Old altar under the arrow, then clear its rubble",
                                                u"Pull down the four spiders with the destroy tool",
                                                u"Dig reed channels through the black swamp",
@@ -303,11 +303,14 @@ std::u16string QuestStartMenuTexts() {
                      {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
-    // The road quests' progress while the world can count the cells still missing.
+    // The road quests' progress while cells are missing (they glow on the map), then while the
+    // pieces laid wait for their builders.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS",
-                      u"Not linked yet: cells between the City hall's roads and the arrow: %d");
+                      u"Not linked yet: %d road cells missing, glowing on the map");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS",
-                      u"Not linked yet: cells between the City hall's stone roads and the arrow: %d");
+                      u"Not linked yet: %d stone road cells missing, glowing on the map");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_WAITING", u"Every cell is laid: builders still lay %d pieces");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid: builders still lay %d pieces");
     // The black swamp's quest while cells of the swamp are still wet.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_26_CELLS", u"Swamp cells still wet: %d");
     // The repair quest's progress while damaged buildings remain.

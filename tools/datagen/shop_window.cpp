@@ -66,7 +66,10 @@ bool WriteShopWindow(const Context& ctx) {
         ok = SavePng(ShopPath(ctx, base + ".png"), ShopTabPicture(family, 48, 40, true), true) && ok;
         ok = SavePng(ShopPath(ctx, base + "_dis.png"), ShopTabPicture(family, 48, 40, false), true) && ok;
     }
-    ok = SavePng(ShopPath(ctx, "menu_shop/key.png"), ShopKeyPicture(28), true) && ok;
+    // The key of a locked card is drawn from (169, 443), over the card's name plate (445 to 477):
+    // the picture stays clear there and shows the key on the building picture's upper right
+    // corner, from (205, 481) on the first card.
+    ok = SavePng(ShopPath(ctx, "menu_shop/key.png"), ShopKeyPicture(30, 36, 38), true) && ok;
     ok = SavePng(ShopPath(ctx, "menu_shop/new.png"), ShopNewBadge(56, 32), true) && ok;
     ok = SavePng(ShopPath(ctx, "menu_shop/new_small.png"), ShopNewBadge(24, 16), true) && ok;
     // The HUD's badge over the build button: drawn from x -6, so its first six columns stay clear

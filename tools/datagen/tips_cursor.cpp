@@ -1,5 +1,6 @@
 // The tutorial tips of the demo ("data/tips.ini") and the drawn cursor's kinds
 // ("data\mouse_cursor.ini") with their animated pictures.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -131,6 +132,39 @@ Canvas CursorPicture(const CursorKindSpec& kind) {
     return c;
 }
 
+// The sign that follows the pointer while the map is dragged ("data\\cursor_map_shift_8.png",
+// eight frames stacked top to bottom): four arrows round a ring that breathe outward and back, in
+// the move cursor's blue with a dark rim, on a clear ground.
+constexpr int32_t kShiftFrames = 8, kShiftSide = 48;
+
+Canvas DragShiftPicture() {
+    Canvas c(kShiftSide, kShiftSide * kShiftFrames);
+    const double mid = (kShiftSide - 1) / 2.0;
+    for (int32_t f = 0; f < kShiftFrames; ++f) {
+        const double push = 2.5 * (1.0 - std::cos(f * 6.2831853 / kShiftFrames)) / 2.0;
+        for (int32_t y = 0; y < kShiftSide; ++y)
+            for (int32_t x = 0; x < kShiftSide; ++x) {
+                const double dx = x - mid, dy = y - mid;
+                const double ax = std::abs(dx), ay = std::abs(dy);
+                // Along the arrow's axis (the larger offset) and across it.
+                const double along = std::max(ax, ay) - push, across = std::min(ax, ay);
+                const bool head = along >= 12.0 && along <= 20.0 && across <= 20.0 - along;
+                const bool headRim = head && (along >= 19.0 || along < 13.0 || across >= 19.0 - along);
+                const double ring = std::hypot(dx, dy);
+                const bool disc = ring <= 8.0;
+                const bool discRim = disc && ring >= 6.5;
+                const bool shaft = along >= 7.0 && along < 12.0 && across <= 2.5;
+                const bool shaftRim = shaft && across > 1.5;
+                if (!head && !disc && !shaft) continue;
+                if (headRim || discRim || shaftRim)
+                    c.Set(x, f * kShiftSide + y, 24, 30, 48, 255);
+                else
+                    c.Set(x, f * kShiftSide + y, 150, 215, 255, 235);
+            }
+    }
+    return c;
+}
+
 }  // namespace
 
 bool WriteTipsAndCursor(const Context& ctx) {
@@ -147,6 +181,7 @@ bool WriteTipsAndCursor(const Context& ctx) {
                "\r\nHOT_POINT_X=" + std::to_string(kind.hotX) + "\r\nHOT_POINT_Y=" + std::to_string(kind.hotY) + "\r\n";
         ok = SavePng(ctx.runDir + "/" + file, CursorPicture(kind), true) && ok;
     }
+    ok = SavePng(ctx.runDir + "/data/cursor_map_shift_8.png", DragShiftPicture(), true) && ok;
     return WriteTextFile(ctx.runDir + "/data/mouse_cursor.ini", ini) && ok;
 }
 

@@ -26,8 +26,13 @@ namespace {
 // off the panel's text above and its cost row below.
 #define KH_TUTORIAL_PANEL_BUTTON \
     "HitTestW=52\r\nHitTestH=53\r\nZoneX=-10\r\nZoneY=-10\r\nZoneW=72\r\nZoneH=73\r\nIsVertArrow=0\r\n"
-// A spot that follows the pointer: clicks inside it reach the world.
-#define KH_TUTORIAL_TRACK "TrackMouse=1\r\nHitTestW=64\r\nHitTestH=64\r\nZoneW=96\r\nZoneH=96\r\n"
+// A spot that follows the pointer: clicks inside it reach the world. The lit zone is centred on
+// the click area, and the text box of KH_TUTORIAL_TEXT_MID keeps its offset from the zone: centred
+// under the pointer, 90 pixels down, off the building the pointer carries (and above the pointer
+// when that would leave the screen).
+#define KH_TUTORIAL_TRACK                                                                                      \
+    "TrackMouse=1\r\nHitTestX=480\r\nHitTestY=134\r\nHitTestW=64\r\nHitTestH=64\r\nZoneX=464\r\nZoneY=118\r\n" \
+    "ZoneW=96\r\nZoneH=96\r\n"
 
 constexpr const char* kTutorialTipsIni =
     "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
@@ -52,7 +57,8 @@ constexpr const char* kTutorialTipsIni =
     "IsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"
     "4\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
-    "UseSpecialFunc=1\r\nLifeTime=300\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
+    // The click that gathers ends the step, not the pointer resting over the water.
+    "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[JUNK_REMOVE_3]\r\nNextTipName=JUNK_REMOVE_4\r\n" KH_TUTORIAL_AT_ORIGIN
     "TextName=JUNK_REMOVE_3\r\n" KH_TUTORIAL_TEXT_MID
     "HitTestW=120\r\nHitTestH=100\r\nZoneW=150\r\nZoneH=130\r\nZoneX=-15\r\nZoneY=-15\r\nActionOnMouseUp="
@@ -100,12 +106,12 @@ std::u16string TutorialTipTexts() {
     return u"BUILD_MENU_1=New buildings come from the shop.<>Click the build button.\r\n"
            u"BUILD_MENU_2=The shop lists what the tribe can build, tab by tab.<>Click to go on.\r\n"
            u"BUILD_MENU_3=Each card shows what a building costs.<>Cards you cannot pay for stay grey.\r\n"
-           u"BUILD_MENU_4=Let us place a building together.<>Click to go on.\r\n"
-           u"BUILD_MENU_5=Move the building over free ground.<>It turns green where it can stand.\r\n"
-           u"BUILD_MENU_5_ROAD=Put the building on a green spot, then lay a road<>from it to the village's roads, "
+           u"BUILD_MENU_4=Let us build a new City hall together.<>Click to go on.\r\n"
+           u"BUILD_MENU_5=Move the new City hall over free ground.<>It turns green where it can stand.\r\n"
+           u"BUILD_MENU_5_ROAD=Put the new City hall on a green spot, then lay a road<>from it to the village's roads, "
            u"or work stops.\r\n"
            u"HAND_OF_GOD_3=The hand of god acts where the tribe cannot.<>Click the hand.\r\n"
-           u"HAND_OF_GOD_4=Point the hand at the water:<>it gathers fish, paid in mana.\r\n"
+           u"HAND_OF_GOD_4=Click the water with the hand:<>it gathers fish, paid in mana.\r\n"
            u"JUNK_REMOVE_3=Old junk blocks the ground.<>Click the junk pile.\r\n"
            u"JUNK_REMOVE_4=Clear the junk with the button in its panel.\r\n"
            u"OBELISK_1=The obelisk guards the land beyond.<>Click it.\r\n"

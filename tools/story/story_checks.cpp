@@ -471,6 +471,9 @@ bool LoadStoryWorld(const std::string& runDir) {
             for (int32_t k = 0; k < WorldTreeKinds().TreeDescs.count; ++k)
                 if (CTreeDesc* tree = WorldTreeKinds().TreeDescs[k]) tree->StandingPicture = tree->FellingPicture = -1;
         } else {
+            // The cells' size comes from the map's ini, as the game reads it before any save: the
+            // buildings' places in pixels follow from it.
+            g_pMap->Grid.SetUpGrid((runDir + "/data/map.ini").c_str());
             g_pMap->LoadState(handle);
         }
         g_pScene->CloseFile(handle);

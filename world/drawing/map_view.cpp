@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
@@ -23,6 +24,8 @@
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
+#include "world/map_placement.h"
+#include "world/map_warnings.h"
 #include "world/paths/map_draw_order.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
@@ -109,9 +112,30 @@ void ViewDrawHud(CMap& map, float alpha) {
         if (CUnit* unit = map.UnitReg.FindUnit(map.Acts.DraggedUnitId)) unit->DrawDragged(alpha);
 }
 
+// Over a spot that cannot take the building or road on the pointer, the reason above the pointer,
+// light on a dark shadow, as a click there would tell it.
+void ViewDrawPlacementRefusal(CMap& map, float alpha) {
+    if (map.Placement.PlacementResult != 0) return;
+    const std::u16string reason =
+        CantPlaceReasonText(WhyPlacementRefused(map.BuildingReg, map.Grid, map.Placement, map.Placement.PlacementDesc,
+                                                map.Placement.PlacementCol, map.Placement.PlacementRow,
+                                                map.Placement.PlacementWidth, map.Placement.PlacementHeight),
+                            map.BuildingReg);
+    const int32_t font = map.Fonts.TipsFont;
+    const float height = g_pScene->GetFontHeight(font);
+    if (reason.empty() || height <= 0.0f) return;
+    const float scale = std::min(1.0f, static_cast<float>(ScaleYInt(20)) / height);
+    const auto x = static_cast<float>(g_pScene->mouseX), y = static_cast<float>(g_pScene->mouseY - ScaleYInt(28));
+    g_pScene->DrawText(font, reason.c_str(), x + 1.0f, y + 1.0f, scale, kViewWordNormal,
+                       ViewArgb(200.0f * alpha, 0, 0, 0), 0, 0, 0);
+    g_pScene->DrawText(font, reason.c_str(), x, y, scale, kViewWordNormal, ViewArgb(255.0f * alpha, 255, 205, 190), 0,
+                       0, 0);
+}
+
 // Step 21: beside the pointer, what the new building placed costs.
 void ViewDrawPlacementCost(CMap& map, float alpha) {
     if (!g_pScene) return;
+    ViewDrawPlacementRefusal(map, alpha);
     int32_t builders = 0;
     TArray<CResource*> cost;
     GetLevelCost(map, map.Placement.PlacementDesc, 0, &builders, &cost, 1.0f);
@@ -179,6 +203,7 @@ void CMap::Draw(float alpha) {
             }
     CMapControlsHooks* controls = Controls();
     if (controls) controls->DrawPlacementSpots(alpha);
+    ViewDrawRoadQuestGap(*this, alpha);
     if (Acts.Mode == MouseMode::HandOfGod && Acts.Hand() == HandAct::GatherDeposits)
         if (CMapEllement* cell = Grid.GetEllement(Acts.ActionCellCol, Acts.ActionCellRow))
             cell->DrawSelection(alpha, ManaBar.CanPayMana(controls ? controls->GetActionCost(nullptr) : 0) ? 0 : 1);

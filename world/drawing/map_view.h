@@ -23,6 +23,9 @@ float ViewShipProgress(float shipTimer);
 void ViewDrawLightning(CMap& map, float alpha);
 // The journal's quest icons, then the finished quests still fading out.
 void ViewDrawQuests(CMap& map, float alpha);
+// While a road quest runs, the cells of its missing road pieces and its own cell glow on the
+// ground (road_quest_marks.cpp).
+void ViewDrawRoadQuestGap(CMap& map, float alpha);
 
 // Loads the pictures under the map view (the sea, the map picture, the bridge, the ship), so that
 // the first drawing of the map does not stall on them (map_view_layers.cpp).

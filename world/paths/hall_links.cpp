@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
-#include <limits>
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -153,36 +151,20 @@ void HallRoadReach::Refresh(const MapGrid& grid, const uint8_t* roads, uint32_t 
     height_ = h;
     ++labellings_;
     joined_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    reached_.clear();
     const CBuilding* hall = buildings.FindBuilding(buildings.CityHallId);
-    if (!hall) return;
-    reached_ = PlotCellsOf(grid, hall->Col, hall->Row, hall->GetPlotWidth(), hall->GetPlotHeight());
-    if (!roads) return;
+    if (!hall || !roads) return;
+    const std::vector<Point2i> plot =
+        PlotCellsOf(grid, hall->Col, hall->Row, hall->GetPlotWidth(), hall->GetPlotHeight());
     const std::vector<int32_t> label =
         LabelNetworks(grid, [&](Point2i p) { return roads[static_cast<size_t>(p.x + p.y * w)] != kCellCostBlocked; });
-    const std::vector<int32_t> nets = NetworksAround(grid, label, reached_);
+    const std::vector<int32_t> nets = NetworksAround(grid, label, plot);
     for (size_t k = 0; k < label.size(); ++k) {
         if (label[k] < 0 || std::find(nets.begin(), nets.end(), label[k]) == nets.end()) continue;
         joined_[k] = 1;
-        reached_.emplace_back(static_cast<int32_t>(k % static_cast<size_t>(w)),
-                              static_cast<int32_t>(k / static_cast<size_t>(w)));
     }
 }
 
 bool HallRoadReach::Joined(int32_t col, int32_t row) const {
     if (col < 0 || row < 0 || col >= width_ || row >= height_) return false;
     return joined_[static_cast<size_t>(col + row * width_)] != 0;
-}
-
-int32_t HallRoadReach::CellsBetween(int32_t col, int32_t row) const {
-    if (reached_.empty()) return -1;
-    // On the staggered grid a cell's doubled column 2 x column + (row & 1) and its row change by one
-    // each with every step across an edge, so the steps between two cells are the larger change.
-    const auto steps = [](Point2i a, Point2i b) {
-        const int32_t dx = std::abs((2 * a.x + (a.y & 1)) - (2 * b.x + (b.y & 1))), dy = std::abs(a.y - b.y);
-        return std::max(dx, dy);
-    };
-    int32_t nearest = std::numeric_limits<int32_t>::max();
-    for (const Point2i p : reached_) nearest = std::min(nearest, steps(p, Point2i(col, row)));
-    return std::max(nearest - 1, 0);
 }

@@ -18,10 +18,6 @@ public:
     void Refresh(const MapGrid& grid, const uint8_t* roads, uint32_t rebuilds, MapBuildings& buildings);
     // 1 when the cell carries a road of the kind that reaches the hall.
     bool Joined(int32_t col, int32_t row) const;
-    // The cells a straight road of the kind would still have to cross to link the cell to the hall:
-    // the edge steps to the nearest cell of the hall's plot or of a road that reaches it, less one
-    // (0 on such a cell or beside one); -1 without a hall.
-    int32_t CellsBetween(int32_t col, int32_t row) const;
     // How often the roads were labelled, for the cost's tests.
     int32_t Labellings() const { return labellings_; }
 
@@ -33,8 +29,6 @@ private:
     int32_t labellings_ = 0;
     // 1 for each cell (column + row x width) of a road that reaches the hall.
     std::vector<uint8_t> joined_;
-    // The hall's plot and the joined road cells, where the steps of CellsBetween are counted from.
-    std::vector<Point2i> reached_;
 };
 
 // Whether a city hall put down on a spot keeps the road links the village has now. A building

@@ -1,5 +1,6 @@
 #include "world/records/achivment_desc.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/files/file_object.h"
@@ -9,6 +10,7 @@
 #include "world/map_economy.h"
 #include "world/map_records.h"
 #include "world/map_stats.h"
+#include "world/records/desc_io.h"
 #include "world/records/record_io.h"
 
 template <typename Self, typename Io>
@@ -102,6 +104,10 @@ void CAchivmentDesc::ResetProgress() {
     HeldTime = 0.0f;
     IsActive = InitiallyActive;
     IsGranted = 0;
+}
+
+float CAchivmentDesc::KeepLoadedHeldTime(float held, const char* what) const {
+    return DescClampSaved(held, 0.0f, std::fmax(HoldTime, 0.0f), what, 0.0f);
 }
 
 int32_t CAchivmentDesc::Update(float dt) {

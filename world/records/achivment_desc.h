@@ -34,6 +34,10 @@ public:
     CAchivmentDesc* Clone() const;
     // Not met, not granted, no time held, watched as the description file says.
     void ResetProgress();
+    // A hold time read back from a file, within what the hold rule gives it: it grows while the goal
+    // holds and stops at the hold time (0 for an achievement held at once). A value outside
+    // becomes the nearer end, one that is not a number 0, each with a log line naming `what`.
+    float KeepLoadedHeldTime(float held, const char* what) const;
 
     std::string Note;
     int32_t IsGranted = 0;

@@ -15,6 +15,8 @@
 
 namespace {
 constexpr uint32_t kLabelWord = 0x65010404;
+// The dark brown of the texts written on the light panels.
+constexpr uint32_t kLabelInk = 0x00332414u;
 
 // The interface-table entry of the name of a cell's terrain at that place, None for none.
 InterfaceEntry LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
@@ -107,8 +109,11 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     CMap& map = *g_pMap;
     const char16_t* text = g_pScene->GetText(GetNameText());
     if (!text) return;
-    const HighlightPanel panel = MeasureHighlightPanel(g_pScene->GetTextWidth(map.Fonts.TipsFont, text),
-                                                       g_pScene->GetFontHeight(map.Fonts.TipsFont));
+    // The name in the bold tips font, dark on the light panel, so that it reads in the panel's
+    // middle rather than as a small pale word.
+    const int32_t font = map.Fonts.TipsBigFont >= 0 ? map.Fonts.TipsBigFont : map.Fonts.TipsFont;
+    const HighlightPanel panel =
+        MeasureHighlightPanel(g_pScene->GetTextWidth(font, text), g_pScene->GetFontHeight(font));
     const int32_t e = panel.line, u = panel.width, h = panel.height;
     const float m = panel.scale;
     int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.Camera.CameraX);
@@ -131,7 +136,7 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
             close->Draw(b);
         }
     }
-    const uint32_t colour = static_cast<uint32_t>(std::min(b * b * 255.0f, 255.0f)) << 24 | 0x00FFFFFFu;
-    g_pScene->DrawText(map.Fonts.TipsFont, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m,
-                       kLabelWord, colour, 0, 0, -1);
+    const uint32_t colour = static_cast<uint32_t>(std::min(b * b * 255.0f, 255.0f)) << 24 | kLabelInk;
+    g_pScene->DrawText(font, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m, kLabelWord,
+                       colour, 0, 0, -1);
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr uint32_t kNoticeWord = 0x65010404;
 constexpr uint32_t kNoticeAddWord = 0x25010402;
 constexpr int32_t kNoticeReasonCount = 12;
+// Where the notice's fill starts from the banner's corner.
+constexpr int32_t kNoticeFillX = 133, kNoticeFillY = 93;
 
 TextureRecord* NoticePicture(InterfaceEntry entry) {
     const int32_t id = WorldRecords().GetInterfaceSprite(entry);
@@ -67,15 +69,18 @@ int32_t CProgressScreen::Draw(float alpha) {
     const uint32_t level = NoticeByte(c * e);
     const uint32_t glow = 0xFF000000u | level << 16 | level << 8 | level;
     const int32_t wide = ScaleXInt(1);
+    // The banner is drawn at its own size, so the fill keeps its place in the banner's trough at
+    // every window size: (133, 93) from the banner's corner, (325, 85) on a 1024 x 768 screen.
+    const int32_t bannerX = 192 * wide, bannerY = static_cast<int32_t>(ScaleY(-8.0f));
     if (TextureRecord* bar = NoticePicture(InterfaceEntry::ProgressBarEmpty)) {
-        const int32_t x = 192 * wide, y = static_cast<int32_t>(ScaleY(-8.0f));
+        const int32_t x = bannerX, y = bannerY;
         grDrawSprite(kNoticeWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, glow, 0);
     }
     if (TextureRecord* full = NoticePicture(InterfaceEntry::PopulationBarFull)) {
         const int32_t w =
             static_cast<int32_t>(static_cast<float>(full->width) * BarShare(WorldEconomy().ShownPopulation));
-        const int32_t x = 325 * wide, y = static_cast<int32_t>(ScaleY(85.0f));
+        const int32_t x = bannerX + kNoticeFillX, y = bannerY + kNoticeFillY;
         grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
         grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);
     }

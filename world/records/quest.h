@@ -11,6 +11,16 @@ class CMap;
 class CQuestDialogDesc;
 class CResource;
 
+// The offer delay of a new quest, which the generator leaves to its side quests.
+inline constexpr float kQuestNewOfferDelay = 1.0f;
+// A side quest's time limit, when the generator gives it one: the base plus a step times a draw of
+// 0 up to kSideTimeLimitSteps - 1.
+inline constexpr float kSideTimeLimitBase = 120.0f;
+inline constexpr float kSideTimeLimitStep = 60.0f;
+inline constexpr int32_t kSideTimeLimitSteps = 3;
+inline constexpr float kSideTimeLimitLongest =
+    kSideTimeLimitBase + kSideTimeLimitStep * static_cast<float>(kSideTimeLimitSteps - 1);
+
 // A quest of the description file or one spawned during play: its goal, offer, rewards and
 // dialog pages, and the run-time state the saved game keeps.
 class CQuest {
@@ -82,6 +92,9 @@ public:
     void LoadState(int32_t handle);
     // Keeps the state's floats just read within their rules' ranges (quest_record.cpp).
     void KeepLoadedState();
+    // Keeps a generated quest's record just read from the saved game to what the generator makes
+    // (quest_record.cpp); before LoadState, whose ranges follow from the record.
+    void KeepLoadedSideQuest();
     // Marks a building as the giver of the offered quest; false when there is none.
     bool FindGiverBuilding();
 
@@ -111,8 +124,8 @@ public:
     std::string StartTipName;
     std::string DoneTipName;
     std::string EndTimeTipName;
-    float OfferDelay = 1.0f;
-    float OfferDelayLeft = 1.0f;
+    float OfferDelay = kQuestNewOfferDelay;
+    float OfferDelayLeft = kQuestNewOfferDelay;
     int32_t OfferMode = 1;  // 0 or 1 the window opens at the offer; 2 the giver building is marked
     int32_t GiverTypeCode = -1;
     int32_t GiverBuildingId = -1;

@@ -182,7 +182,8 @@ void CQuest::Generate() {
     OfferDelayLeft = 0.0f;
     OfferMode = 2;
     AcceptTimeLeft = kSideAcceptTime;
-    if (SideCoin() == 0) TimeLimit = 120.0f + 60.0f * static_cast<float>(SideDraw(3));
+    if (SideCoin() == 0)
+        TimeLimit = kSideTimeLimitBase + kSideTimeLimitStep * static_cast<float>(SideDraw(kSideTimeLimitSteps));
     SideRewards(map, *this);
     SideBuyOut(map, *this, g, m);
     Offer();

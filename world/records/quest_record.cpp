@@ -1,6 +1,8 @@
 // The quest's description-file record and the run-time state the saved game keeps.
+#include <cmath>
 #include <cstdio>
 
+#include "engine/diag/log.h"
 #include "world/records/condition_desc.h"
 #include "world/records/desc_fields.h"
 #include "world/records/quest.h"
@@ -118,23 +120,43 @@ void CQuest::SaveState(int32_t handle) {
 void CQuest::KeepLoadedState() {
     const struct {
         float* field;
-        float low, high;
+        float low, high, fallback;
         const char* name;
     } values[] = {
-        // A generated quest's record comes with its state in the saved game.
-        {&TimeLimit, -kDescSavedAny, kDescSavedAny, "time limit"},
-        {&OfferDelay, -kDescSavedAny, kDescSavedAny, "offer delay"},
-        {&OfferDelayLeft, -kDescSavedAny, kDescSavedAny, "offer delay left"},
-        {&SavedValue1, -kDescSavedAny, kDescSavedAny, "first kept value"},
-        {&SavedValue2, -kDescSavedAny, kDescSavedAny, "second kept value"},
-        {&SavedValue3, -kDescSavedAny, kDescSavedAny, "third kept value"},
-        {&ElapsedTime, 0.0f, kDescSavedAny, "time taken"},
-        {&Fade, 0.0f, 1.0f, "fade"},
+        // A generated quest's record comes with its state in the saved game (KeepLoadedSideQuest);
+        // a quest of the description file has the file's.
+        {&TimeLimit, -kDescSavedAny, kDescSavedAny, 0.0f, "time limit"},
+        {&OfferDelay, -kDescSavedAny, kDescSavedAny, 0.0f, "offer delay"},
+        // The countdown starts at the offer delay and falls to 0.
+        {&OfferDelayLeft, 0.0f, std::fmax(OfferDelay, 0.0f), std::fmax(OfferDelay, 0.0f), "offer delay left"},
+        // Zeroed by Reset; nothing else gives them a value.
+        {&SavedValue1, 0.0f, 0.0f, 0.0f, "first kept value"},
+        {&SavedValue2, 0.0f, 0.0f, 0.0f, "second kept value"},
+        {&SavedValue3, 0.0f, 0.0f, 0.0f, "third kept value"},
+        // Counted only under a time limit, and held at it once reached.
+        {&ElapsedTime, 0.0f, std::fmax(TimeLimit, 0.0f), 0.0f, "time taken"},
+        {&Fade, 0.0f, 1.0f, 0.0f, "fade"},
     };
     for (const auto& v : values) {
         char what[64];
         std::snprintf(what, sizeof what, "quest %d %s", Id, v.name);
-        *v.field = DescClampSaved(*v.field, v.low, v.high, what, 0.0f);
+        *v.field = DescClampSaved(*v.field, v.low, v.high, what, v.fallback);
+    }
+}
+
+void CQuest::KeepLoadedSideQuest() {
+    char what[64];
+    std::snprintf(what, sizeof what, "side quest %d time limit", Id);
+    TimeLimit = DescClampSaved(TimeLimit, 0.0f, kSideTimeLimitLongest, what, 0.0f);
+    // The generator leaves the offer delay a new quest has, and offers the quest at once.
+    std::snprintf(what, sizeof what, "side quest %d offer delay", Id);
+    OfferDelay = DescClampSaved(OfferDelay, 0.0f, kQuestNewOfferDelay, what, kQuestNewOfferDelay);
+    // The generator writes no dialog pages: a saved record's pages (and their lengths) are dropped.
+    for (TClonedArray<CQuestDialogDesc>* pages : {&StartDialogs, &DoneDialogs, &EndTimeDialogs}) {
+        if (pages->count == 0) continue;
+        diagWarning("saved game: side quest %d holds %d dialog pages, which side quests never have; they are dropped",
+                    Id, pages->count);
+        DeleteAllAndClear(*pages);
     }
 }
 

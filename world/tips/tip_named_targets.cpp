@@ -1,6 +1,7 @@
 // The set-up that some tip names run in the world when they are created, and their actions.
 #include "world/tips/tip_named_targets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -126,8 +127,10 @@ void RunNamedTipSetUp(CTipDesc& tip) {
         b->GetSpriteCentre(&px, &py);
         const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
         const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
-        const float cx = std::max(px - w / 2.0f, 0.0f);
-        const float cy = std::max(py - (h - static_cast<float>(b->GetMaxSpriteHeight())) / 2.0f, 0.0f);
+        // Near the map's edge the camera stops where its scroll ends, and the spot lies off centre.
+        const float cx = std::clamp(px - w / 2.0f, 0.0f, std::max(-map.Camera.CameraMinX, 0.0f));
+        const float cy = std::clamp(py - (h - static_cast<float>(b->GetMaxSpriteHeight())) / 2.0f, 0.0f,
+                                    std::max(-map.Camera.CameraMinY, 0.0f));
         tip.cameraFlag = 1;
         tip.cameraX = -cx;
         tip.cameraY = -cy;

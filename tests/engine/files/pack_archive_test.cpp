@@ -153,19 +153,20 @@ struct DamagedCase {
     std::string bytes;
     int32_t goodEntries;  // entries before the damage that stay readable
     const char* log;
+    bool cut;  // entries are lost: the archive is named as damaged
 };
 
 TEST_F(PackArchive, DamagedArchivesKeepTheirGoodEntriesAndSayWhatIsWrong) {
     std::string good = PackBytes(1, {{"good.txt", "fine"}});
     std::string longName = PackBytes(1, {{std::string(300, 'n'), "x"}});
     const DamagedCase cases[] = {
-        {"empty file", "", 0, nullptr},
-        {"version byte only", std::string(1, '\1'), 0, nullptr},
-        {"short entry head", good + "\x05\x00", 1, "cut short"},
-        {"size past the end", good + PackBytes(1, {{"bad.txt", "abc"}}).substr(1, 12) + "ab", 1, "past the end"},
-        {"huge size", good + std::string("\xFF\xFF\xFF\x7F", 4) + "huge" + '\0', 1, "past the end"},
-        {"name without end", good + std::string("\x01\x00\x00\x00", 4) + "unterminated", 1, "no end"},
-        {"overlong name", good + longName.substr(1), 1, "skipped"},
+        {"empty file", "", 0, nullptr, true},
+        {"version byte only", std::string(1, '\1'), 0, nullptr, false},
+        {"short entry head", good + "\x05\x00", 1, "cut short", true},
+        {"size past the end", good + PackBytes(1, {{"bad.txt", "abc"}}).substr(1, 12) + "ab", 1, "past the end", true},
+        {"huge size", good + std::string("\xFF\xFF\xFF\x7F", 4) + "huge" + '\0', 1, "past the end", true},
+        {"name without end", good + std::string("\x01\x00\x00\x00", 4) + "unterminated", 1, "no end", true},
+        {"overlong name", good + longName.substr(1), 1, "skipped", false},
     };
     for (const DamagedCase& c : cases) {
         Reset();
@@ -181,7 +182,14 @@ TEST_F(PackArchive, DamagedArchivesKeepTheirGoodEntriesAndSayWhatIsWrong) {
         if (c.log) {
             EXPECT_TRUE(Logged(c.log)) << c.what;
         }
+        EXPECT_STREQ(packDamagedArchive(), c.cut ? "d.pak" : "") << c.what;
     }
+    // An archive asked for that is not there is named too, until the archives are let go.
+    Reset();
+    packOpen("absent.pak");
+    EXPECT_STREQ(packDamagedArchive(), "absent.pak");
+    packFreeAll();
+    EXPECT_STREQ(packDamagedArchive(), "");
 }
 
 TEST_F(PackArchive, DamagedCompressedEntriesGiveNothing) {

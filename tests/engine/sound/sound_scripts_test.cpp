@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/platform/window.h"
 #include "host/message_box.h"
 #include "tests/engine/sound/sound_fixture.h"
@@ -89,19 +91,94 @@ TEST_F(SoundScripts, UnloadFreesEverySection) {
     sndUnloadScripts("");
 }
 
-// A pan above 1 in [main] is every sound's default: each sound is warned and cut, with one box.
+// Every variant value is kept to its range on both sides. Pan and maxVolume open a warning box
+// (once a run for each fault); the other values are logged. The script reader knows no exponents:
+// a long run of digits is how an infinity or a NaN gets in.
+TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
+    WriteCountingWav("a.wav", 4000);
+    const std::string huge(50, '9');
+    const std::string inf = huge, minusInf = "-" + huge;
+    const std::string nan = std::string(400, '9') + "." + std::string(400, '9');
+    const float top = 200000.0f / 44100.0f;
+    struct Case {
+        std::string line;  // the key's line in the sound's section
+        float SoundVariant::*field;
+        float expected;
+        bool reported;    // out of range: a log line names the file, section and key
+        const char* box;  // the warning box, or null when only the log line tells
+    } cases[] = {
+        {"pan=0.5", &SoundVariant::pan, 0.5f, false, nullptr},
+        {"pan=-1", &SoundVariant::pan, -1.0f, false, nullptr},
+        {"pan=-9", &SoundVariant::pan, -1.0f, true, "Sounds script: pan<-1"},
+        {"pan=2", &SoundVariant::pan, 1.0f, true, "Sounds script: pan>1"},
+        {"pan=" + minusInf, &SoundVariant::pan, -1.0f, true, "Sounds script: pan<-1"},
+        {"pan=" + nan, &SoundVariant::pan, 0.0f, true, "Sounds script: pan is not a number"},
+        {"maxvolume=0.7", &SoundVariant::maxVolume, 0.7f, false, nullptr},
+        {"maxvolume=-0.5", &SoundVariant::maxVolume, 0.0f, true, "Sounds script: maxVolume<0"},
+        {"maxvolume=" + inf, &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume>1"},
+        {"maxvolume=" + nan, &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume is not a number"},
+        {"minvolume=0.25", &SoundVariant::minVolume, 0.25f, false, nullptr},
+        {"minvolume=-1", &SoundVariant::minVolume, 0.0f, true, nullptr},
+        {"minvolume=2", &SoundVariant::minVolume, 1.0f, true, nullptr},
+        {"minvolume=" + nan, &SoundVariant::minVolume, 0.0f, true, nullptr},
+        {"maxfrq=1.5", &SoundVariant::maxFrequency, 1.5f, false, nullptr},
+        {"maxfrq=-2", &SoundVariant::maxFrequency, 1.0f, true, nullptr},  // cut to 0, the unchanged pitch
+        {"maxfrq=" + inf, &SoundVariant::maxFrequency, top, true, nullptr},
+        {"maxfrq=" + nan, &SoundVariant::maxFrequency, 1.0f, true, nullptr},
+        {"minfrq=0.5", &SoundVariant::minFrequency, 0.5f, false, nullptr},
+        {"minfrq=-0.5", &SoundVariant::minFrequency, 0.0f, true, nullptr},
+        {"minfrq=" + minusInf, &SoundVariant::minFrequency, 0.0f, true, nullptr},
+        {"minfrq=" + nan, &SoundVariant::minFrequency, 0.0f, true, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40));
+        const std::string file = "range" + std::to_string(n++) + ".ini";
+        // maxfrq is set so that a minfrq is not overruled by the unchanged pitch.
+        Write(file, "[main]\r\nmaxvolume=1\r\nmaxfrq=2\r\n[s]\r\nname=a.wav\r\n" + c.line + "\r\n");
+        wndResetForTests();
+        Logs().clear();
+        const int before = host::MessageBoxCount();
+        testing::internal::CaptureStderr();
+        sndLoadScripts(file.c_str());
+        const std::string err = testing::internal::GetCapturedStderr();
+        SoundObject* s = sndFind("s");
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->Current().*c.field, c.expected);
+        EXPECT_EQ(Logged("[s]: " + c.line.substr(0, c.line.find('=') + 1)), c.reported);
+        if (c.box) {
+            EXPECT_EQ(host::MessageBoxCount() - before, 1);
+            EXPECT_NE(err.find(c.box), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(host::MessageBoxCount() - before, 0);
+        }
+        sndUnloadScripts(file.c_str());
+    }
+    wndResetForTests();
+}
+
+// A pan out of range in [main] is every sound's default: each sound is warned and cut, with one box.
 TEST_F(SoundTest, APanInMainOpensOneBox) {
     for (const char* f : {"a.wav", "b.wav", "c.wav"}) WriteCountingWav(f, 4000);
-    Write("pans.ini", "[main]\r\npan=2\r\n[one]\r\nname=a.wav\r\n[two]\r\nname=b.wav\r\n[three]\r\nname=c.wav\r\n");
-    wndResetForTests();
-    const int before = host::MessageBoxCount();
-    sndLoadScripts("pans.ini");
-    EXPECT_EQ(host::MessageBoxCount() - before, 1);
-    for (const char* name : {"one", "two", "three"}) {
-        ASSERT_NE(sndFind(name), nullptr) << name;
-        EXPECT_EQ(sndFind(name)->Current().pan, 1.0f) << name;
+    const struct {
+        const char* file;
+        const char* pan;
+        float cut;
+    } cases[] = {{"above.ini", "2", 1.0f}, {"below.ini", "-9", -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, std::string("[main]\r\npan=") + c.pan +
+                          "\r\n[one]\r\nname=a.wav\r\n[two]\r\nname=b.wav\r\n[three]\r\nname=c.wav\r\n");
+        wndResetForTests();
+        const int before = host::MessageBoxCount();
+        sndLoadScripts(c.file);
+        EXPECT_EQ(host::MessageBoxCount() - before, 1);
+        for (const char* name : {"one", "two", "three"}) {
+            ASSERT_NE(sndFind(name), nullptr) << name;
+            EXPECT_EQ(sndFind(name)->Current().pan, c.cut) << name;
+        }
+        sndUnloadScripts(c.file);
     }
-    sndUnloadScripts("pans.ini");
     wndResetForTests();
 }
 

@@ -56,7 +56,7 @@ TEST_F(EffectTest, TheLastSecondFadesAndAMapPositionFollowsTheCamera) {
     const EffectQuad b = EffectBounds(q);
     EXPECT_NEAR((b.x1 + b.x2) / 2, 60.0f, 1.0f);
     EXPECT_NEAR((b.y1 + b.y2) / 2, 60.0f, 1.0f);
-    EXPECT_NEAR(b.x2 - b.x1, 20.0f * 0.7f, 1.0f);
+    EXPECT_NEAR(b.x2 - b.x1, 20.0f, 1.0f);  // at the font's own size
 
     e.life = 0.5f;
     e.Draw(1.0f);
@@ -64,6 +64,18 @@ TEST_F(EffectTest, TheLastSecondFadesAndAMapPositionFollowsTheCamera) {
     ASSERT_FALSE(q.empty());
     EXPECT_EQ(q[0].colour >> 24, 127u);
     EXPECT_EQ(q[0].colour & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+// A warning rising over the map ("It cannot stand here") is written in the world's warning font
+// (the bold tips font), at its own size, not shrunk: the floating rows' font is not asked.
+TEST_F(EffectTest, AWarningIsWrittenInTheWarningFontAtItsOwnSize) {
+    map_.Fonts.TipsBigFont = font_;
+    map_.Fonts.MainTextFont = -1;
+    CTextEffect e(0, 100, 100, warn_);
+    EXPECT_EQ(e.Draw(1.0f), 1);
+    const std::vector<EffectQuad> q = Quads();
+    ASSERT_EQ(q.size(), 2u);  // "A" and "B"
+    for (const EffectQuad& glyph : q) EXPECT_NEAR(glyph.y2 - glyph.y1, 20.0f, 0.5f);
 }
 
 TEST_F(EffectTest, AFinishedOrMissingEffectDrawsNothing) {
@@ -89,8 +101,8 @@ TEST_F(EffectTest, ASmallTextDrawsTwiceAndFitsItsSmallerBox) {
     CTextEffect big(0, 0, 0, warn_);
     ResetRandomSeeds();
     CSmallTextEffect small(0, 0, 0, warn_);
-    EXPECT_NE(small.vy, big.vy);  // its own speed is the second draw
-    EXPECT_NEAR(small.scale, 24.0f / 20.0f > 0.7f ? 0.7f : 24.0f / 20.0f, 1e-6f);
+    EXPECT_NE(small.vy, big.vy);            // its own speed is the second draw
+    EXPECT_NEAR(small.scale, 1.0f, 1e-6f);  // a line of 20 fits the box's 24
     std::unique_ptr<CEffect> copy(small.Clone());
     EXPECT_EQ(static_cast<CSmallTextEffect*>(copy.get())->scale, small.scale);
 }

@@ -49,6 +49,8 @@ public:
         return 1;
     }
     void ClearSelection() override { Note("map.clearselection"); }
+    // A stand-in without cells is saved as a whole village would be.
+    int32_t HasUsableGrid() override { return 1; }
     std::vector<float> dts;
 };
 

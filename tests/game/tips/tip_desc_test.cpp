@@ -37,16 +37,17 @@ TEST_F(TipsTest, HitTestAreas) {
     }
 }
 
-TEST_F(TipsTest, SetZoneKeepsTheTextBoxOnTheScreen) {
+TEST_F(TipsTest, SetZoneKeepsTheTextBoxWithItsFrameOnTheScreen) {
     // Zone and text box before the move; the hit-test area is moved to (x, y) with the same size.
+    // The frame reaches 20 pixels past the box on every side and stays on the 1024 x 768 screen.
     const struct {
         int32_t x, y;          // new hit-test origin (size 100 x 100)
         int32_t textX, textY;  // where the box ends up
     } cases[] = {
         {400, 300, 400, 160},  // room everywhere: the box keeps its offset above the zone
-        {980, 300, 680, 160},  // off the right edge: moved left of the zone
+        {980, 300, 660, 160},  // off the right edge: moved left of the zone, its frame too
         {400, 700, 400, 560},  // the zone near the bottom: the box above it stays
-        {0, 700, 0, 560},
+        {0, 700, 120, 560},    // the frame would leave the left edge: the box goes right of the zone
     };
     for (const auto& c : cases) {
         CTipDesc tip(nullptr);
@@ -67,9 +68,9 @@ TEST_F(TipsTest, SetZoneKeepsTheTextBoxOnTheScreen) {
     const struct {
         int32_t zoneX, zoneW, textX, textW, expectedX;
     } right[] = {
-        {100, 100, 900, 300, 724},  // the zone ends early: the box goes to the screen's edge
-        {600, 350, 900, 300, 300},  // the zone reaches the edge: the box goes left of it
-        {200, 750, 900, 300, 900},  // neither fits: it stays
+        {100, 100, 900, 300, 704},  // the zone ends early: the box's frame goes to the screen's edge
+        {600, 350, 900, 300, 280},  // the zone reaches the edge: the box and its frame go left of it
+        {200, 750, 900, 300, 704},  // neither fits: pulled inside the screen over the zone
     };
     for (const auto& r : right) {
         CTipDesc tip(nullptr);
@@ -88,9 +89,9 @@ TEST_F(TipsTest, SetZoneKeepsTheTextBoxOnTheScreen) {
     const struct {
         int32_t zoneY, zoneH, textY, textH, expectedY;
     } bottom[] = {
-        {100, 100, 700, 100, 668},
-        {500, 250, 700, 100, 400},
-        {50, 700, 700, 100, 700},
+        {100, 100, 700, 100, 648},
+        {500, 250, 700, 100, 380},
+        {50, 700, 700, 100, 648},
     };
     for (const auto& b : bottom) {
         CTipDesc tip(nullptr);
@@ -105,6 +106,25 @@ TEST_F(TipsTest, SetZoneKeepsTheTextBoxOnTheScreen) {
         tip.SetZone(tip.hitX, tip.hitY, tip.hitW, tip.hitH);
         EXPECT_EQ(tip.textY, b.expectedY) << b.zoneY << " " << b.zoneH;
     }
+}
+
+// A tip that follows the pointer keeps its framed box inside the window wherever the pointer
+// goes, the corners and edges included.
+TEST_F(TipsTest, AFollowingTipsFrameStaysInsideTheWindowEverywhere) {
+    for (int32_t py = 0; py <= 768; py += 48)
+        for (int32_t px = 0; px <= 1024; px += 64) {
+            CTipDesc tip(nullptr);
+            tip.hitW = tip.zoneW = tip.hitH = tip.zoneH = 96;  // the placing tip's zone, 96 x 96 at 0, 0
+            tip.textX = 302;
+            tip.textY = 256;
+            tip.textW = 420;
+            tip.textH = 80;
+            tip.SetZone(px - 48, py - 48, 96, 96);
+            EXPECT_GE(tip.textX - 20, 0) << px << "," << py;
+            EXPECT_LE(tip.textX + tip.textW + 20, 1024) << px << "," << py;
+            EXPECT_GE(tip.textY - 20, 0) << px << "," << py;
+            EXPECT_LE(tip.textY + tip.textH + 20, 768) << px << "," << py;
+        }
 }
 
 TEST_F(TipsTest, ATipWithoutASectionTakesEveryDefault) {
@@ -154,6 +174,8 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     // No kind: its picture centre is its anchor and its tallest picture 0 high.
     CBuildingTestAccess(*damaged).AnchorX = 2000;
     CBuildingTestAccess(*damaged).AnchorY = 1000;
+    // A camera that scrolls far enough.
+    world_.Camera.CameraMinX = world_.Camera.CameraMinY = -3000.0f;
     tips_.ShowTip("DAMAGE_1", -1.0f);
     ASSERT_EQ(tips_.TipCount(), 1);
     const CTipDesc* tip = tips_.TipAt(0);
@@ -163,6 +185,19 @@ TEST_F(TipsTest, SpecialNamesSetTheWorldUpOrFinishAtOnce) {
     EXPECT_FLOAT_EQ(tip->cameraX, -(2000.0f - 512.0f));
     EXPECT_FLOAT_EQ(tip->cameraY, -(1000.0f - 384.0f));
     EXPECT_EQ(tip->hitW, 0);
+
+    // Where the camera's scroll ends short of that, it stops there and the lit spot follows the
+    // building off the screen's middle.
+    tips_.Clear();
+    world_.Camera.CameraMinX = -1000.0f;
+    world_.Camera.CameraMinY = -500.0f;
+    tips_.ShowTip("DAMAGE_1", -1.0f);
+    ASSERT_EQ(tips_.TipCount(), 1);
+    tip = tips_.TipAt(0);
+    EXPECT_FLOAT_EQ(tip->cameraX, -1000.0f);
+    EXPECT_FLOAT_EQ(tip->cameraY, -500.0f);
+    EXPECT_EQ(tip->zoneX + tip->zoneW / 2, 2000 - 1000);
+    EXPECT_EQ(tip->zoneY + tip->zoneH / 2, 1000 - 500);
 }
 
 TEST_F(TipsTest, ClearSelectionAndTheTextOfTheTip) {

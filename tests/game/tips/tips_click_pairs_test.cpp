@@ -50,24 +50,49 @@ TEST_F(TipsTest, AReleaseGoesWhereItsPressWentAndAClosingClickIsNotLost) {
     }
 }
 
-TEST_F(TipsTest, EscapePassesTheSpotThatFollowsThePointerAndClosesANotice) {
+// Esc and the HUD's Menu button open the pause menu over every step, the step waiting beneath;
+// only a notice that any click closes takes Esc as its own click. The right button still passes
+// the spot that follows the pointer, to cancel what the pointer carries.
+TEST_F(TipsTest, EscAndTheMenuButtonOpenThePauseMenuOverEveryStepButANotice) {
     constexpr int32_t kEscape = 27;
+    const struct {
+        const char* what;
+        const char* tip;
+        bool fadedIn;
+        int32_t code, x, y;
+        int32_t pressTaken, releaseTaken, pauseOpened, tipStays;
+    } cases[] = {
+        {"Esc over the pointer's spot", "TRACK", true, kEscape, 400, 400, 1, 1, 1, 1},
+        {"Esc over a lit area", "AREA", true, kEscape, 150, 150, 1, 1, 1, 1},
+        {"Esc over a tip fading in", "AREA", false, kEscape, 150, 150, 1, 1, 1, 1},
+        {"Menu over the pointer's spot", "TRACK", true, 1, 910, 20, 1, 1, 1, 1},
+        {"Menu over a lit area", "AREA", true, 1, 910, 20, 1, 1, 1, 1},
+        {"Menu over a notice", "NOTICE", true, 1, 910, 20, 1, 1, 1, 1},
+        {"Menu over a tip fading in", "NOTICE", false, 1, 910, 20, 1, 1, 1, 1},
+        {"right button under the pointer's spot", "TRACK", true, 2, 400, 400, 0, 0, 0, 1},
+        {"Esc closes a notice", "NOTICE", true, kEscape, 400, 400, 1, 1, 0, 0},
+    };
     WriteTips(kClickTips);
-    scene_->mouseX = scene_->mouseY = 400;
-    world_.stepDone = 0;
-    ASSERT_NE(ShowFaded("TRACK"), nullptr);
-    EXPECT_EQ(tips_.FilterInput(kEscape, 0), 0);
-    EXPECT_EQ(tips_.FilterInputUp(kEscape, 0), 0);
-    tips_.Clear();
-    ASSERT_NE(ShowFaded("AREA"), nullptr);
-    EXPECT_EQ(tips_.FilterInput(kEscape, 0), 1);
-    EXPECT_NE(tips_.GetShownTip(), nullptr) << "Esc closed a tip that waits for its lit area";
-    tips_.Clear();
-    // A notice that any click closes: Esc closes it as well, and goes no further.
-    ASSERT_NE(ShowFaded("NOTICE"), nullptr);
-    EXPECT_EQ(tips_.FilterInput(kEscape, 0), 1);
-    EXPECT_EQ(tips_.FilterInputUp(kEscape, 0), 1);
-    EXPECT_EQ(tips_.GetShownTip(), nullptr) << "Esc left the notice up";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene_->mouseX = c.x;
+        scene_->mouseY = c.y;
+        world_.stepDone = 0;
+        world_.calls.clear();
+        if (c.fadedIn) {
+            ASSERT_NE(ShowFaded(c.tip), nullptr);
+        } else {
+            tips_.ShowTip(c.tip, -1.0f);
+            Run(1);
+            ASSERT_EQ(tips_.GetShownTip(), nullptr);
+        }
+        EXPECT_EQ(tips_.FilterInput(c.code, TipPos(c.x, c.y)), c.pressTaken);
+        EXPECT_EQ(world_.Count("pause"), c.pauseOpened);
+        EXPECT_EQ(tips_.FilterInputUp(c.code, TipPos(c.x, c.y)), c.releaseTaken);
+        Run(12);
+        EXPECT_EQ(tips_.GetShownTip() != nullptr, c.tipStays != 0);
+        tips_.Clear();
+    }
 }
 
 // A press a fading tip took: its release finds no tip left, and still does not reach the world.

@@ -36,6 +36,15 @@ public:
         return 1;
     }
     void ClearSelection() override { calls.push_back("clearselection"); }
+    // The pause menu as the game's controls open it: for Esc, and for a left press on a Menu
+    // button at (900, 10, 50 x 20).
+    int32_t OpenPauseMenu(int32_t code, int32_t position) {
+        const int32_t x = static_cast<int16_t>(position & 0xFFFF), y = static_cast<int16_t>(position >> 16);
+        const bool onButton = x >= 900 && x < 950 && y >= 10 && y < 30;
+        if (code != 27 && !(code == 1 && onButton)) return 0;
+        calls.push_back("pause " + std::to_string(code));
+        return 1;
+    }
     int Count(const std::string& prefix) const {
         int n = 0;
         for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -74,6 +83,9 @@ protected:
         TipHooks().isTutorialClick = [](const char* tipName, int32_t release, int32_t code, int32_t position,
                                         CBuilding* target) {
             return static_cast<TipWorld*>(g_pMap)->IsTutorialClick(tipName, release, code, position, target);
+        };
+        TipHooks().openPauseMenu = [](int32_t code, int32_t position) {
+            return static_cast<TipWorld*>(g_pMap)->OpenPauseMenu(code, position);
         };
         // One kind of building, a school.
         auto* school = new CBuildingDesc();

@@ -1,5 +1,11 @@
 #include "tests/menus/frontend/periphery_fixture.h"
 
+#include <png.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "menus/frontend/menu_achive.h"
 #include "world/records/achivment_desc.h"
 
@@ -150,6 +156,50 @@ TEST_F(AchiveTest, ExitFadesOutAndShowsTheScreenBeneathAgain) {
     EXPECT_EQ(screen->top, 0);
     root_->Update(300);
     EXPECT_EQ(ScreenNames(), std::vector<std::string>{"BENEATH"});
+}
+
+// The demo data's row plaques: the brown description reads on a plain row, and still reads on a
+// row not begun, whose grey plaque is drawn over the row and its description.
+double Luminance(double r, double g, double b) {
+    auto channel = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+double Contrast(const double a[3], const double b[3]) {
+    const double la = Luminance(a[0], a[1], a[2]), lb = Luminance(b[0], b[1], b[2]);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// The colour and alpha in the middle of a demo picture.
+bool MiddleOf(const std::string& name, double rgba[4]) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::string file = std::string(KH_BINARY_DIR) + "/run/data/" + name;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(png));
+    const bool ok = png_image_finish_read(&png, nullptr, px.data(), 0, nullptr) != 0;
+    const size_t at = (static_cast<size_t>(png.height / 2) * png.width + png.width / 2) * 4;
+    png_image_free(&png);
+    if (!ok) return false;
+    for (int32_t c = 0; c < 4; ++c) rgba[c] = px[at + static_cast<size_t>(c)];
+    return true;
+}
+
+TEST(AchiveRowLook, TheDescriptionReadsOnAPlainRowAndOnARowNotBegun) {
+    double plaque[4], grey[4];
+    ASSERT_TRUE(MiddleOf("menu_achive/place.png", plaque));
+    ASSERT_TRUE(MiddleOf("menu_achive/place_grey.png", grey));
+    const double brown[3] = {0x34, 0x23, 0x11};
+    EXPECT_GE(Contrast(brown, plaque), 4.5) << "on a plain row";
+    const double a = grey[3] / 255.0;
+    double veiledPlaque[3], veiledText[3];
+    for (int32_t c = 0; c < 3; ++c) {
+        veiledPlaque[c] = plaque[c] * (1.0 - a) + grey[c] * a;
+        veiledText[c] = brown[c] * (1.0 - a) + grey[c] * a;
+    }
+    EXPECT_GE(Contrast(veiledText, veiledPlaque), 3.0) << "under the grey plaque";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/files/ini_cache.h"
+#include "engine/platform/window.h"
 #include "menus/frontend/level_loading.h"
 #include "menus/frontend/menu_main.h"
 #include "menus/frontend/ui_button_ie_scale.h"
@@ -159,6 +160,24 @@ TEST_F(TitleTest, TheWelcomeLineTakesOnlyThePlayersNameFromItsFormat) {
     iniFreeAll();
     menu.defaultPlayerName = u"Chief";
     EXPECT_EQ(menu.WelcomeLine(), u"%d Chief %s %n %S!");
+}
+
+TEST_F(TitleTest, TheGamesDataAtFaultIsSaidAcrossTheTopNamingItsFiles) {
+    UIMenuMain menu;
+    // This test's title screen has no pictures of its own: it starts as if it had them all.
+    ForgetShownMessages();
+    EXPECT_EQ(menu.DataFaultLine(), u"");
+    g_pScene->MarkGameDataFault("data.pak");
+    g_pScene->MarkGameDataFault("data\\map.ini");
+    // Without a text list the line is in the game's own words.
+    EXPECT_EQ(menu.DataFaultLine(), u"Game data damaged: this game is not saved (data.pak; data\\map.ini)");
+    g_pScene->ClearGameDataFault();
+    EXPECT_EQ(menu.DataFaultLine(), u"");
+    // A missing picture (a button's) is said there too, by the first one's name.
+    ShowMessage("data\\menu_main\\play.png", "file not found", 0, "picture not found");
+    ShowMessage("data\\menu_main\\exit.png", "file not found", 0, "picture not found");
+    EXPECT_EQ(menu.DataFaultLine(), u"Game files missing: not every screen can be shown (data\\menu_main\\play.png)");
+    ForgetShownMessages();
 }
 
 TEST_F(TitleTest, TheFirstLetterGlowsAsTheShinePassesIt) {

@@ -1,6 +1,7 @@
 #include "tests/menus/frontend/periphery_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/files/ini_cache.h"
 #include "engine/files/profiles.h"
@@ -401,6 +402,9 @@ TEST_F(PlayerScreenTest, DeletingTheLastProfileEmptiesTheCurrentPlayerAndRebuild
     Profiles({"Ada"});
     CurrentPlayer("Ada");
     Write(User("Ada_save.dat"), "old world");
+    Write(User("Ada_save_achiv.dat"), "old progress");
+    Write(User("Ada_save.dat.bad"), "damaged world");
+    Write(User("Bob_save.dat"), "another world");
     Write("data/start_save.dat", "start world");
     UIMenuPlayer* screen = Open();
     Settle();
@@ -417,7 +421,11 @@ TEST_F(PlayerScreenTest, DeletingTheLastProfileEmptiesTheCurrentPlayerAndRebuild
     EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"BENEATH", "MENU_PLAYER"}));
     EXPECT_EQ(profGetPlayerCount(), 0);
     EXPECT_EQ(Current(), "");
-    EXPECT_EQ(Read(User("Ada_save.dat")), "start world");
+    // The player's saves go with it; the copy kept of a damaged one and other players' saves stay.
+    EXPECT_FALSE(std::filesystem::exists(User("Ada_save.dat")));
+    EXPECT_FALSE(std::filesystem::exists(User("Ada_save_achiv.dat")));
+    EXPECT_EQ(Read(User("Ada_save.dat.bad")), "damaged world");
+    EXPECT_EQ(Read(User("Bob_save.dat")), "another world");
     auto* rebuilt = static_cast<UIMenuPlayer*>(root_->FindChild("MENU_PLAYER"));
     EXPECT_NE(rebuilt, screen);
     EXPECT_EQ(BoxText(rebuilt), "Chief");

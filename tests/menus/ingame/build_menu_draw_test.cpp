@@ -1,6 +1,10 @@
 #include "tests/menus/ingame/build_menu_fixture.h"
 
+#include <png.h>
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/files/ini_cache.h"
 
@@ -93,6 +97,34 @@ TEST_F(BuildMenuDrawTest, RedAndLockedCardsLook) {
     ASSERT_EQ(twos.size(), 2u);
     EXPECT_EQ(twos[0].colour, 0xFF00FF00u);
     EXPECT_EQ(twos[1].colour, 0x7FC8C8C8u);
+}
+
+// The demo data's key of a locked card, drawn from (169, 443) on the first card (95 to 248
+// across), leaves the card's name plate clear (it hangs from 445, one line of the menu font in its
+// frame, down to 477) and stays on the card.
+TEST(BuildMenuKeyPicture, TheKeyOfALockedCardLeavesItsNameClear) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::string file = std::string(KH_BINARY_DIR) + "/run/data/menu_shop/key.png";
+    ASSERT_NE(png_image_begin_read_from_file(&png, file.c_str()), 0) << file;
+    png.format = PNG_FORMAT_RGBA;
+    const auto w = static_cast<int32_t>(png.width), h = static_cast<int32_t>(png.height);
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(png));
+    ASSERT_NE(png_image_finish_read(&png, nullptr, px.data(), 0, nullptr), 0);
+    png_image_free(&png);
+    int32_t solid = 0, top = 10000, left = 10000, right = -1;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (px[static_cast<size_t>((y * w + x) * 4 + 3)] > 32) {
+                ++solid;
+                top = std::min(top, 443 + y);
+                left = std::min(left, 169 + x);
+                right = std::max(right, 169 + x);
+            }
+    ASSERT_GT(solid, 100);
+    EXPECT_GE(top, 478) << "the key's first solid row lies on the name plate";
+    EXPECT_GE(left, 95);
+    EXPECT_LT(right, 248);
 }
 
 TEST_F(BuildMenuDrawTest, ANewKindIsSeenOnlyOnceTheShopIsOpenAndMarksItsOwnTab) {

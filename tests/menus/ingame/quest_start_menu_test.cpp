@@ -54,6 +54,7 @@ protected:
                    "QUEST_START_MENU_QUEST_27=FREE\r\nQUEST_START_MENU_TIME_TEXT=TIME %d-%02d\r\n"
                    "QUEST_START_MENU_QUEST_22=LINK\r\nQUEST_START_MENU_PROGRESS_22=NOT LINKED\r\n"
                    "QUEST_START_MENU_PROGRESS_22_CELLS=CELLS %d\r\n"
+                   "QUEST_START_MENU_PROGRESS_22_WAITING=WAITING %d\r\n"
                    "QUEST_START_MENU_QUEST_26=DRAIN\r\nQUEST_START_MENU_PROGRESS_26=STILL WET\r\n" +
                        std::string(swampCounted_ ? "QUEST_START_MENU_PROGRESS_26_CELLS=WET CELLS %d\r\n" : "") +
                        "QUEST_START_MENU_BUTTON_CLOSE=SHUT\r\nQUEST_START_MENU_BUTTON_DONE=DONE\r\n"
@@ -285,33 +286,39 @@ TEST_F(QuestStartTest, DuringTheDialogPressesSkipPagesAndTheWorldRuns) {
     EXPECT_EQ(window->state, MENU_STATE_FADE_OUT);
 }
 
-// The wood road quest's cell is (20, 11); the hall stands eight steps across edges from it.
-TEST_F(QuestStartTest, AnUnlinkedRoadQuestCountsTheCellsBetweenTheHallsRoadsAndItsCell) {
+// The wood road quest's cell is (20, 11); the hall stands eight steps across edges from it. The
+// window counts the road cells still missing, whichever end the road is laid from, then the pieces
+// that wait for their builders.
+TEST_F(QuestStartTest, AnUnlinkedRoadQuestCountsTheCellsMissingFromEitherEnd) {
     LayOutBlankGrid(map_, 30, 44, 64, 32, 5);
     CQuest* quest = Add(104, 8);
     std::string target, progress;
     EXPECT_EQ(Goal(*quest, 1, &target, &progress), "LINK");
     EXPECT_EQ(progress, "NOT LINKED");  // no hall: nothing to count from
+    std::vector<Point2i> way;           // from the quest's cell to the hall's plot
     Point2i at(20, 11);
-    for (int32_t k = 0; k < 8; ++k) at = map_.Grid.NeighbourCell(at.x, at.y, 1, 0);
+    for (int32_t k = 0; k < 8; ++k) way.push_back(at = map_.Grid.NeighbourCell(at.x, at.y, 1, 0));
     auto* hall = new CBuilding(AddTestBuildingKind(map_, 2, 2, 2, 2, 6), at.x, at.y);
     map_.BuildingReg.AddBuilding(hall);
     map_.BuildingReg.CityHallId = hall->Id;
     RebuildPassability(map_);
     Goal(*quest, 1, &target, &progress);
     EXPECT_EQ(progress, "CELLS 7");
-    // Three pieces toward the cell, and past a corner of the last two more that come nearer but
-    // are not joined.
-    for (int32_t k = 0; k < 3; ++k) {
-        at = map_.Grid.NeighbourCell(at.x, at.y, -1, 0);
-        map_.Grid.GetEllement(at.x, at.y)->RoadWood = 1;
-    }
-    const Point2i corner = map_.Grid.NeighbourCell(at.x, at.y, -1, -1);
-    const Point2i past = map_.Grid.NeighbourCell(corner.x, corner.y, -1, 0);
-    for (const Point2i p : {corner, past}) map_.Grid.GetEllement(p.x, p.y)->RoadWood = 1;
-    RebuildPassability(map_);
+    // Two pieces from the hall's side, and past a corner of the last one more that does not help.
+    for (const size_t k : {6u, 5u}) map_.Grid.GetEllement(way[k].x, way[k].y)->RoadWood = 1;
+    const Point2i corner = map_.Grid.NeighbourCell(way[5].x, way[5].y, -1, -1);
+    map_.Grid.GetEllement(corner.x, corner.y)->RoadWood = 1;
     Goal(*quest, 1, &target, &progress);
-    EXPECT_EQ(progress, "CELLS 4");
+    EXPECT_EQ(progress, "CELLS 5");
+    // Two from the quest's side.
+    for (const size_t k : {0u, 1u}) map_.Grid.GetEllement(way[k].x, way[k].y)->RoadWood = 1;
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "CELLS 3");
+    // The last three put down, waiting for their builders.
+    const int32_t piece = AddTestBuildingKind(map_, 1, 1, 1, 1, 33);
+    for (const size_t k : {2u, 3u, 4u}) map_.BuildingReg.AddBuilding(new CBuilding(piece, way[k].x, way[k].y));
+    Goal(*quest, 1, &target, &progress);
+    EXPECT_EQ(progress, "WAITING 3");
     // The announcement has no progress line; a linked quest keeps its own.
     Goal(*quest, 0, &target, &progress);
     EXPECT_EQ(progress, "");

@@ -175,6 +175,28 @@ TEST_F(ScienceDoneTest, IdleAndFrightenedVillagersCheerWhenTheWindowGoes) {
     EXPECT_EQ(map_.Disasters.JoySoundTimer, 1.0f);
 }
 
+// The divider between the science's plate and its description passes under the plate (160
+// across, the demo data's size), not through it.
+TEST_F(ScienceDoneTest, TheDividerPassesUnderTheSciencesPlate) {
+    SetSetting(0);
+    PointerAt(0, 0);
+    const int32_t plate = Picture("menu_science/place_n.png", 160, 160);
+    const int32_t divider = Picture("menu_science_done/separator_line.png", 254, 6);
+    auto* done = new CScienceDoneMenu(7);
+    done->Init();
+    OpenFully(done);
+    (void)Quads();
+    done->Draw();
+    const std::vector<Quad> quads = Quads();
+    ASSERT_EQ(OfPicture(quads, plate).size(), 1u);
+    ASSERT_EQ(OfPicture(quads, divider).size(), 1u);
+    const Quad p = OfPicture(quads, plate)[0], d = OfPicture(quads, divider)[0];
+    EXPECT_GE(d.y1, p.y2) << "the divider at " << d.y1 << " crosses the plate from " << p.y1 << " to " << p.y2;
+    EXPECT_LT(d.x1, p.x1);  // still a divider across the window, wider than the plate
+    EXPECT_GT(d.x2, p.x2);
+    delete done;
+}
+
 TEST_F(ScienceDoneTest, AnUnknownScienceKeepsThePanelButtonAndCheckBox) {
     SetSetting(0);
     PointerAt(0, 0);

@@ -61,7 +61,7 @@ protected:
     std::vector<int32_t> pictures_;  // the other plates, then the blue, green and red frames
 };
 
-TEST_F(ScienceMenuTest, DisplayOrderIsTheHalvingInsertionPerGroup) {
+TEST_F(ScienceMenuTest, DisplayOrderIsByCostAndKeepsItsPlacesWhateverIsResearched) {
     struct SciencePlate {
         int32_t id, cost;
         ScienceState state;
@@ -79,19 +79,28 @@ TEST_F(ScienceMenuTest, DisplayOrderIsTheHalvingInsertionPerGroup) {
           {4, 10, kResearchable},
           {5, 40, kResearchable},
           {6, 20, kResearchable}},
-         {4, 2, 6, 3, 1, 5}},
-        {"four equal costs",
+         {2, 4, 3, 6, 1, 5}},
+        {"four equal costs keep the world's order",
          {{1, 10, kResearchable}, {2, 10, kResearchable}, {3, 10, kResearchable}, {4, 10, kResearchable}},
-         {3, 4, 2, 1}},
-        {"researched, researchable, the rest; 26 left out",
+         {1, 2, 3, 4}},
+        {"researched, researchable and locked mixed by cost; 26 left out",
          {{7, 1, kLocked}, {8, 100, kResearchable}, {5, 50, kResearched}, {26, 1, kResearchable}, {6, 5, kResearched}},
-         {6, 5, 8, 7}},
+         {7, 6, 5, 8}},
     };
     for (const Case& c : cases) {
         map_.Reset();
         for (const SciencePlate& s : c.sciences) Add(s.id, s.cost, s.state);
         EXPECT_EQ(Order(), c.expected) << c.name;
     }
+    // A research done, and a science that became researchable by it, move no card.
+    map_.Reset();
+    CScience* first = Add(1, 20, kResearchable);
+    Add(2, 20, kLocked);
+    Add(3, 10, kResearchable);
+    const std::vector<int32_t> before = Order();
+    first->Progress = first->PointsCost;
+    map_.Research.FindScience(2)->MinPopulation = 0;
+    EXPECT_EQ(Order(), before);
 }
 
 TEST_F(ScienceMenuTest, PagesHoldEightAndTheLastArrowFollowsTheLength) {

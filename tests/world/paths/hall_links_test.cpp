@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include "tests/world/paths/paths_fixture.h"
@@ -175,44 +173,8 @@ TEST_F(HallRoadReachTest, TheRoadsAreLabelledAgainOnlyAfterARebuildOrForAnotherH
     // Without a hall nothing is joined.
     map_.BuildingReg.CityHallId = -1;
     EXPECT_FALSE(Joined(3, 0, false));
-    EXPECT_EQ(HallRoadsOf(map_, false).CellsBetween(0, 0), -1);
     EXPECT_EQ(map_.PassGrids.HallRoads.Labellings(), 3);
     EXPECT_EQ(map_.PassGrids.HallStoneRoads.Labellings(), 0);
-}
-
-// The cells between a cell and the hall's roads are the edge steps to the nearest cell of the
-// plot or of a joined road, less one: on an open grid, the steps of a walk across edges.
-TEST_F(HallRoadReachTest, CellsBetweenCountTheEdgeStepsFromTheNearestJoinedCell) {
-    At(2, 0)->RoadWood = 1;
-    At(3, 0)->RoadWood = 1;
-    At(5, -1)->RoadWood = 1;  // not joined: no help
-    RebuildPassability(map_);
-    // The steps from the hall's plot and the joined cells, by a walk across edges.
-    const int32_t w = map_.Grid.MapWidth, h = map_.Grid.MapHeight;
-    std::vector<int32_t> steps(static_cast<size_t>(w * h), -1);
-    std::vector<Point2i> open;
-    for (const std::array<int32_t, 2> o :
-         std::vector<std::array<int32_t, 2>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {3, 0}}) {
-        const Point2i p = Where(o[0], o[1]);
-        steps[static_cast<size_t>(p.x + p.y * w)] = 0;
-        open.push_back(p);
-    }
-    for (size_t k = 0; k < open.size(); ++k) {
-        const Point2i at = open[k];
-        for (const auto& d : {std::array<int32_t, 2>{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
-            const Point2i n = map_.Grid.NeighbourCell(at.x, at.y, d[0], d[1]);
-            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h || steps[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
-            steps[static_cast<size_t>(n.x + n.y * w)] = steps[static_cast<size_t>(at.x + at.y * w)] + 1;
-            open.push_back(n);
-        }
-    }
-    const HallRoadReach& reach = HallRoadsOf(map_, false);
-    for (int32_t row = 0; row < h; ++row)
-        for (int32_t col = 0; col < w; ++col)
-            EXPECT_EQ(reach.CellsBetween(col, row), std::max(steps[static_cast<size_t>(col + row * w)] - 1, 0))
-                << "(" << col << ", " << row << ")";
-    const Point2i far = Where(9, 0);
-    EXPECT_EQ(reach.CellsBetween(far.x, far.y), 5);
 }
 
 }  // namespace

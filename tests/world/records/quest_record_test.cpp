@@ -165,7 +165,7 @@ TEST_F(QuestRecordTest, SavedStateCarriesResourcesOnlyForCaravansAndShips) {
     EXPECT_EQ(loaded->Progress, 3);
     EXPECT_EQ(loaded->IsStarted, 1);
     EXPECT_EQ(loaded->ElapsedTime, 12.5f);
-    EXPECT_EQ(loaded->SavedValue2, 4.0f);
+    EXPECT_EQ(loaded->SavedValue2, 0.0f);  // nothing gives the kept values any but 0
     EXPECT_EQ(loaded->GoalHoldTime, 0.0f);
     ASSERT_EQ(loaded->RequiredResources.count, 1);
     EXPECT_EQ(loaded->RequiredResources[0]->Stock, 40);

@@ -1,0 +1,105 @@
+// Pictures of the demo data that must say something at a glance: each talk bubble shows its own
+// topic, each trophy of the shop its own card, and the artifacts screen's evolution bar marks its
+// way to the goal even while it is empty.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settlement/buildings/building_desc.h"
+#include "tests/e2e/e2e_support.h"
+#include "world/map.h"
+
+namespace {
+
+struct Pixels {
+    int32_t w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t* At(int32_t x, int32_t y) const { return &rgba[static_cast<size_t>((y * w + x) * 4)]; }
+};
+
+// A picture of the demo data by its data name ("data\\..." or "data/...").
+Pixels DemoPixels(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    Pixels out;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::string file = std::string(KH_BINARY_DIR) + "/run/" + name;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
+    png.format = PNG_FORMAT_RGBA;
+    out.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
+        out.w = static_cast<int32_t>(png.width);
+        out.h = static_cast<int32_t>(png.height);
+    }
+    png_image_free(&png);
+    return out;
+}
+
+// The solid colours of a rectangle, each channel in steps of 16.
+std::set<uint32_t> ColoursIn(const Pixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    std::set<uint32_t> colours;
+    for (int32_t y = std::max(y0, 0); y < std::min(y1, p.h); ++y)
+        for (int32_t x = std::max(x0, 0); x < std::min(x1, p.w); ++x) {
+            const uint8_t* c = p.At(x, y);
+            if (c[3] >= 200) colours.insert(static_cast<uint32_t>(c[0] >> 4) << 8 | (c[1] >> 4) << 4 | c[2] >> 4);
+        }
+    return colours;
+}
+
+TEST(DemoLooks, EachTalkBubbleShowsAPictureOfItsOwn) {
+    std::set<std::vector<uint8_t>> middles;
+    for (int32_t i = 1; i <= 10; ++i) {
+        const std::string name = std::string("data/bubble") + (i < 10 ? "0" : "") + std::to_string(i) + ".png";
+        const Pixels p = DemoPixels(name);
+        ASSERT_GT(p.w, 0) << name;
+        // The middle of the cloud holds a small picture of several colours, not a flat sign.
+        const int32_t x0 = p.w / 2 - 10, y0 = p.h * 2 / 5 - 10;
+        EXPECT_GE(ColoursIn(p, x0, y0, x0 + 20, y0 + 20).size(), 8u) << name;
+        std::vector<uint8_t> middle;
+        for (int32_t y = y0; y < y0 + 20; ++y)
+            for (int32_t x = x0; x < x0 + 20; ++x) middle.insert(middle.end(), p.At(x, y), p.At(x, y) + 4);
+        middles.insert(middle);
+    }
+    EXPECT_EQ(middles.size(), 10u);  // no two alike
+}
+
+// The evolution bar's frame: its trough (8, 8, 300 x 30), where the bar fills, carries marks.
+TEST(DemoLooks, TheEvolutionBarsTroughMarksTheWayToTheGoal) {
+    const Pixels p = DemoPixels("data/menu_artifact/bar_frame.png");
+    ASSERT_GT(p.w, 0);
+    EXPECT_GE(ColoursIn(p, 10, 10, 306, 36).size(), 8u);
+}
+
+class DemoLooksWorldTest : public DemoLevelTest {
+protected:
+    DemoLooksWorldTest() : DemoLevelTest(u"demo looks") {}
+};
+
+// The trophies of the shop (type 55) each show a card of their own, open or locked.
+TEST_F(DemoLooksWorldTest, EachTrophyHasItsOwnCard) {
+    std::set<std::string> names;
+    std::set<std::vector<uint8_t>> cards, locked;
+    int32_t trophies = 0;
+    for (int32_t k = 0; k < g_pMap->BuildingReg.BuildingDescs.count; ++k) {
+        const CBuildingDesc* d = g_pMap->BuildingReg.BuildingDescs[k];
+        if (!d || d->TypeCode != 55) continue;
+        ++trophies;
+        names.insert(d->CardPictureName);
+        const Pixels open = DemoPixels(d->CardPictureName), grey = DemoPixels(d->CardPicture2Name);
+        ASSERT_GT(open.w, 0) << d->CardPictureName;
+        ASSERT_GT(grey.w, 0) << d->CardPicture2Name;
+        cards.insert(open.rgba);
+        locked.insert(grey.rgba);
+    }
+    ASSERT_GE(trophies, 5);
+    EXPECT_EQ(static_cast<int32_t>(names.size()), trophies);
+    EXPECT_EQ(static_cast<int32_t>(cards.size()), trophies);
+    EXPECT_EQ(static_cast<int32_t>(locked.size()), trophies);
+}
+
+}  // namespace

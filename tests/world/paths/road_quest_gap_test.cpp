@@ -1,0 +1,167 @@
+// What a road quest still lacks: the road pieces between the city hall's plot and the quest's
+// cell, counted from both ends, over cells where a piece may go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/world/paths/paths_fixture.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/road_quest_gap.h"
+#include "world/records/quest.h"
+
+namespace {
+
+// A 2 x 2 hall at (8, 14) on a 20 x 34 grid of open land with the two road kinds; cells are named
+// by offsets along the grid's axes from the hall's origin. The quest's cell lies nine steps along
+// the first axis: seven free cells part it from the hall's plot.
+class RoadQuestGapTest : public PathsWorldTest {
+protected:
+    static constexpr int32_t kHallCol = 8, kHallRow = 14;
+    void SetUp() override {
+        PathsWorldTest::SetUp();
+        LayOutGrid(20, 34);
+        hall_ = Place(AddKind(2, 2, 6), kHallCol, kHallRow);
+        map_.BuildingReg.CityHallId = hall_->Id;
+        woodKind_ = AddKind(1, 1, 33);
+        stoneKind_ = AddKind(1, 1, 34);
+        shedKind_ = AddKind(1, 1, 14);
+    }
+    Point2i Where(int32_t i, int32_t j) const { return map_.Grid.OffsetCell(kHallCol, kHallRow, i, j); }
+    CMapEllement* At(int32_t i, int32_t j) { return CellAt(kHallCol, kHallRow, i, j); }
+    RoadQuestGap Gap(bool stone) {
+        const Point2i target = Where(9, 0);
+        return FindRoadQuestGap(map_, stone, target.x, target.y);
+    }
+    // The gap's cells as offsets from the hall's origin, "i,j" each.
+    std::vector<std::string> Offsets(const RoadQuestGap& gap) const {
+        std::vector<std::string> out;
+        for (const Point2i p : gap.cells)
+            for (int32_t i = -3; i <= 12; ++i)
+                for (int32_t j = -6; j <= 6; ++j)
+                    if (Where(i, j).x == p.x && Where(i, j).y == p.y)
+                        out.push_back(std::to_string(i) + "," + std::to_string(j));
+        return out;
+    }
+    CBuilding* hall_ = nullptr;
+    int32_t woodKind_ = -1, stoneKind_ = -1, shedKind_ = -1;
+};
+
+std::vector<std::string> Along(int32_t from, int32_t to) {
+    std::vector<std::string> out;
+    for (int32_t i = from; i <= to; ++i) out.push_back(std::to_string(i) + ",0");
+    return out;
+}
+
+// Road laid from either end (or between them) counts; the cells shown are the ones still free.
+TEST_F(RoadQuestGapTest, RoadLaidFromEitherEndCountsAndOnlyTheFreeCellsAreShown) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> wood, stone;  // offsets i along j = 0
+        bool stoneQuest;
+        int32_t missing;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"nothing laid", {}, {}, false, 7, Along(2, 8)},
+        {"three pieces from the hall's side", {2, 3, 4}, {}, false, 4, Along(5, 8)},
+        {"three pieces from the quest's side", {6, 7, 8}, {}, false, 4, Along(2, 5)},
+        {"two from each end", {2, 3, 7, 8}, {}, false, 3, Along(4, 6)},
+        {"a piece in the middle, joined to neither", {5}, {}, false, 6, {"2,0", "3,0", "4,0", "6,0", "7,0", "8,0"}},
+        {"a stone road serves the wooden road's quest", {}, {2, 3, 4, 5, 6, 7, 8}, false, 0, {}},
+        {"wood does not serve the stone road's quest, a stone piece goes over it",
+         {2, 3, 4, 5, 6, 7, 8},
+         {},
+         true,
+         7,
+         Along(2, 8)},
+        {"stone from the quest's side", {2, 3}, {7, 8}, true, 5, Along(2, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t i = 2; i <= 8; ++i) At(i, 0)->RoadWood = At(i, 0)->RoadStone = 0;
+        for (const int32_t i : c.wood) At(i, 0)->RoadWood = 1;
+        for (const int32_t i : c.stone) At(i, 0)->RoadStone = 1;
+        const RoadQuestGap gap = Gap(c.stoneQuest);
+        EXPECT_EQ(gap.missing, c.missing);
+        EXPECT_EQ(Offsets(gap), c.cells);
+        EXPECT_EQ(gap.waiting, 0);
+    }
+}
+
+// Cells that refuse a piece are gone round; the way shown steps across edges from the hall's
+// plot to the quest's cell on cells that take a piece.
+TEST_F(RoadQuestGapTest, TheGapGoesRoundWhatRefusesAPieceAndStepsAcrossEdges) {
+    PlantTree(Where(5, 0).x, Where(5, 0).y, 2, 2);
+    At(5, 0)->RebuildTreeList();
+    Place(shedKind_, Where(5, 1).x, Where(5, 1).y);  // a building's plot
+    // Round the tree and the shed by the row beyond: two cells more than the straight way.
+    const RoadQuestGap gap = Gap(false);
+    ASSERT_EQ(gap.missing, 9);
+    ASSERT_EQ(gap.cells.size(), 9u);
+    std::vector<Point2i> way = {Where(1, 0)};
+    way.insert(way.end(), gap.cells.begin(), gap.cells.end());
+    way.push_back(Where(9, 0));
+    for (size_t k = 1; k < way.size(); ++k) {
+        const Point2i d = map_.Grid.GetCellDelta(way[k - 1].x, way[k - 1].y, way[k].x, way[k].y);
+        EXPECT_EQ(d.x * d.x + d.y * d.y, 1) << "step " << k;
+    }
+    for (const Point2i p : gap.cells) {
+        const CMapEllement* cell = map_.Grid.GetEllement(p.x, p.y);
+        EXPECT_EQ(cell->TreeCells.count, 0);
+        EXPECT_EQ(cell->BuildingId, -1);
+    }
+}
+
+// A piece put down and still waiting for its builders counts as laid, and the wait is told.
+TEST_F(RoadQuestGapTest, APiecePutDownCountsAsLaidWhileItWaitsForItsBuilders) {
+    for (const int32_t i : {2, 3}) Place(woodKind_, Where(i, 0).x, Where(i, 0).y, false);
+    RoadQuestGap gap = Gap(false);
+    EXPECT_EQ(gap.missing, 5);
+    EXPECT_EQ(gap.waiting, 2);
+    EXPECT_EQ(Offsets(gap), Along(4, 8));
+    // A stone piece serves both quests; the wooden ones are no stone road and stand in its way,
+    // which goes round them from the hall's other row.
+    Place(stoneKind_, Where(4, 0).x, Where(4, 0).y, false);
+    gap = Gap(false);
+    EXPECT_EQ(gap.missing, 4);
+    EXPECT_EQ(gap.waiting, 3);
+    gap = Gap(true);
+    EXPECT_EQ(gap.missing, 7);
+    EXPECT_EQ(gap.waiting, 1);
+}
+
+TEST_F(RoadQuestGapTest, NoHallOrNoFreeWayLeavesNothingToShow) {
+    for (const Point2i d : {Point2i(1, 0), Point2i(-1, 0), Point2i(0, 1), Point2i(0, -1)})
+        At(9 + d.x, d.y)->TerrainType = Terrain::Water;
+    EXPECT_EQ(Gap(false).missing, -1);
+    EXPECT_TRUE(Gap(false).cells.empty());
+    At(8, 0)->TerrainType = Terrain::Land;
+    EXPECT_EQ(Gap(false).missing, 7);
+    map_.BuildingReg.CityHallId = -1;
+    EXPECT_EQ(Gap(false).missing, -1);
+}
+
+// The quest that runs: started, not yet linked.
+TEST_F(RoadQuestGapTest, OnlyAStartedUnlinkedRoadQuestRuns) {
+    auto* quest = new CQuest();
+    quest->Id = 108;
+    map_.QuestLog.Quests.Add(quest);
+    int32_t col = -1, row = -1;
+    bool stone = false;
+    quest->IsActive = 1;
+    EXPECT_EQ(RunningRoadQuest(map_, &col, &row, &stone), nullptr);  // offered only
+    quest->IsStarted = 1;
+    EXPECT_EQ(RunningRoadQuest(map_, &col, &row, &stone), quest);
+    EXPECT_EQ(col, 21);
+    EXPECT_EQ(row, 38);
+    EXPECT_TRUE(stone);
+    quest->Progress = 1;
+    EXPECT_EQ(RunningRoadQuest(map_, &col, &row, &stone), nullptr);
+    quest->Progress = 0;
+    quest->Id = 30;
+    EXPECT_EQ(RunningRoadQuest(map_, &col, &row, &stone), nullptr);
+    DeleteAllAndClear(map_.QuestLog.Quests);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// What a running road quest still lacks, on the ground: the cells where its missing road pieces
+// go glow gold, and its own cell glows brighter, so that the player sees from the map where to
+// lay the road and can lay it from either end.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "world/drawing/map_view.h"
+#include "world/drawing/view_colours.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/road_quest_gap.h"
+#include "world/records/quest.h"
+
+namespace {
+constexpr float kMarkPi = 3.14159265358979f;
+
+constexpr const char* kMarkPicture = "data\\road_mark.png";
+
+// The cell's mark in the colour, centred on the cell, laid over the ground or added to the screen;
+// without the mark's picture the cell's ground tile, added.
+void MarkCell(const CMap& map, int32_t col, int32_t row, uint32_t colour, bool added) {
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
+    if (!cell || !g_pScene) return;
+    TextureRecord* mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kMarkPicture, 1));
+    const uint32_t word = mark && !added ? kViewWordNormal : kViewWordAdditive;
+    if (!mark) mark = g_pScene->GetTextureImage(cell->FieldPicture);
+    if (!mark) return;
+    ViewDrawPicture(word, mark, static_cast<int32_t>(map.Camera.CameraX + cell->X - mark->width / 2.0f),
+                    static_cast<int32_t>(map.Camera.CameraY + cell->Y - mark->height / 2.0f), colour, 0);
+}
+}  // namespace
+
+void ViewDrawRoadQuestGap(CMap& map, float alpha) {
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    const CQuest* quest = RunningRoadQuest(map, &col, &row, &stone);
+    if (!quest) return;
+    // Gold on the ground, brightened by a slow pulse from the quest's own phase.
+    const float fade = alpha * quest->StartedGlow;
+    const float pulse = 0.5f + 0.5f * std::sin(2.0f * kMarkPi * quest->IconPhase * 2.0f);
+    const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
+    for (const Point2i p : gap.cells) {
+        MarkCell(map, p.x, p.y, ViewArgb(230.0f * fade, 255.0f, 190.0f, 30.0f), false);
+        MarkCell(map, p.x, p.y, ViewArgb(90.0f * fade * pulse, 255.0f, 220.0f, 120.0f), true);
+    }
+    MarkCell(map, col, row, ViewArgb(240.0f * fade, 255.0f, 110.0f, 20.0f), false);
+    MarkCell(map, col, row, ViewArgb(120.0f * fade * pulse, 255.0f, 200.0f, 120.0f), true);
+}
