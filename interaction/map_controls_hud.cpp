@@ -1,5 +1,6 @@
 // What the world asks of the HUD, handed to the controls' CMapHud.
 #include "interaction/map_controls.h"
+#include "interaction/quest_giver_way.h"
 
 CControl* CMapControls::HudControl(int32_t index) { return hud_.GetControl(index); }
 
@@ -12,7 +13,11 @@ void CMapControls::ClearHud() { hud_.Clear(); }
 
 void CMapControls::UpdateHud(float dt) { hud_.Update(dt); }
 
-void CMapControls::DrawHudFrame(float alpha) { hud_.DrawInterface(alpha); }
+// The pointers toward the givers out of view lie on the map, under the HUD.
+void CMapControls::DrawHudFrame(float alpha) {
+    DrawGiverPointers(map_, alpha);
+    hud_.DrawInterface(alpha);
+}
 
 void CMapControls::DrawHudControls(float alpha) { hud_.DrawControls(alpha); }
 

@@ -315,6 +315,8 @@ enum class InterfaceEntry : int32_t {
     ObjectFoundTitle = 450,
     // The arrow over the temple quest's target: the old altar, then the rubble it leaves.
     TempleQuestFlag = 451,
+    // The mark over a building where a quest waits to be taken, and at the screen's edge toward it.
+    QuestGiverMark = 452,
 };
 
 // The entry `offset` places after `first` in a run of entries.

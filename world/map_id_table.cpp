@@ -193,6 +193,7 @@ const IdTableRow kIdTableRows[] = {
     {449, kIdText, "Menu", "ANIMATION_SHOW"},
     {450, kIdText, "Object", "OBJECT_ADD_TEXT_2"},
     {451, kIdPicture, kIdQuestInterface, "flag_temple.png"},
+    {452, kIdPicture, kIdQuestInterface, "giver_mark.png"},
 };
 
 // The quest givers' portraits: the small ones at 95, then angry, smiling and neutral.

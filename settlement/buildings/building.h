@@ -307,6 +307,9 @@ public:
     // --- Its pictures (building_sprites.cpp) ---
     // The map position of the centre of the picture it shows now.
     void GetSpriteCentre(float* px, float* py) const;
+    // The map point of the top-left corner of the giver's mark (a picture of the size given), high
+    // over the big bubble and bobbing with it (building_overlays.cpp).
+    void QuestMarkTopLeft(int32_t width, int32_t height, float* x, float* y) const;
     // The height of what it shows now (the built picture even while damaged, or the site picture
     // when that is taller); 0 without kind or level.
     int32_t GetCurrentSpriteHeight() const;
@@ -341,6 +344,7 @@ public:
     int32_t HitPanel(int32_t x, int32_t y) const;
     int32_t HitIconRow(int32_t x, int32_t y, float top) const;
     int32_t HitProgressBar(int32_t x, int32_t y) const;
+    // The quest bubbles and the giver's mark over them.
     int32_t HitQuestBubbles(int32_t x, int32_t y) const;
     int32_t HitParts(int32_t x, int32_t y, float bw, float bh);
 

@@ -216,5 +216,11 @@ int32_t CBuilding::HitQuestBubbles(int32_t x, int32_t y) const {
                                x, y, 0))
             return 1;
     }
+    const int32_t mark = WorldRecords().GetInterfaceSprite(InterfaceEntry::QuestGiverMark);
+    if (const TextureRecord* p = BuildingPicture(mark)) {
+        float mx = 0.0f, my = 0.0f;
+        QuestMarkTopLeft(p->width, p->height, &mx, &my);
+        if (BuildingHitPicture(mark, mx, my, x, y, 0)) return 1;
+    }
     return 0;
 }

@@ -135,6 +135,12 @@ void CBuilding::QuestBubbleCentre(int32_t k, float* x, float* y) const {
     *y += kOffsets[k][1] * H / 768.0f + bob * QuestSignOffsets[k][1];
 }
 
+void CBuilding::QuestMarkTopLeft(int32_t width, int32_t height, float* x, float* y) const {
+    QuestBubbleCentre(2, x, y);
+    *x = std::trunc(*x - static_cast<float>(width) * 0.5f);
+    *y = std::trunc(*y - 20.0f * OverlaysScreenH() / 768.0f - static_cast<float>(height));
+}
+
 void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised) {
     bool lowered = false;
     TextureRecord* icon = BuildingPicture(BuildingIconPick(*this, GetType(), &lowered));
@@ -265,6 +271,14 @@ void CBuilding::DrawTail(const BuildingPassLook& look, float alpha, bool badgesA
     }
     if (!(QuestSignAlpha > 0.0f)) return;
     const float b = Alpha * alpha * QuestSignAlpha;
+    // The giver's mark high over the bubbles: a quest waits here to be taken. It bobs with them.
+    if (TextureRecord* mark = OverlaysPicture(InterfaceEntry::QuestGiverMark)) {
+        float x = 0.0f, y = 0.0f;
+        QuestMarkTopLeft(mark->width, mark->height, &x, &y);
+        OverlaysDrawGlowing(*this, mark, static_cast<int32_t>(x + WorldCamera().CameraX),
+                            static_cast<int32_t>(y + WorldCamera().CameraY), OverlaysWhite(BuildingByte(255.0f * b)), 0,
+                            b);
+    }
     for (int32_t k = 0; k < 3; ++k) {
         TextureRecord* bubble = OverlaysPicture(InterfaceEntryAt(InterfaceEntry::QuestBubbleFirst, k));
         if (!bubble) continue;

@@ -182,8 +182,12 @@ TEST_F(StoryChecksTest, AQuestMetByWhatTheStartHoldsIsAFault) {
              q.RequiredResources.Add(new CResource(11, 5));
          },
          nullptr},
+        // The first quest's old hand-in: 10 wood, with 80 in the stores from the start.
         {"wood handed over from what the start holds", 0, true,
-         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 21)); }, nullptr},
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 10)); },
+         "held in the start save already"},
+        {"more wood handed over than the start holds", 0, true,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 90)); }, nullptr},
         {"as many walls as stand", 2, false,
          [](CQuest& q) {
              q.TargetTypeCode = 10;

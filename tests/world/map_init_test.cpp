@@ -86,9 +86,10 @@ TEST_F(MapInitTest, InitReadsTheDataFilesAndStartsANewGame) {
     ASSERT_EQ(map_.Records.MapIdTable.count, 500);
     EXPECT_EQ(map_.Records.MapIdTable[239], scene_->FindText("DAY_BAR_HINT", "GlobalText", 0));
     EXPECT_GE(map_.Records.MapIdTable[239], 0);
-    for (int32_t empty : {68, 131, 214, 452, 499}) EXPECT_EQ(map_.Records.MapIdTable[empty], -1) << empty;
-    // The one entry past the fixed table: the temple quest's arrow.
+    for (int32_t empty : {68, 131, 214, 453, 499}) EXPECT_EQ(map_.Records.MapIdTable[empty], -1) << empty;
+    // The entries past the fixed table: the temple quest's arrow and the giver's mark.
     EXPECT_EQ(map_.Records.MapIdTable[451], scene_->FindOrAddTexture("data\\quest\\interface\\flag_temple.png", 1));
+    EXPECT_EQ(map_.Records.MapIdTable[452], scene_->FindOrAddTexture("data\\quest\\interface\\giver_mark.png", 1));
     EXPECT_EQ(map_.Records.MapIdTable[95],
               scene_->FindOrAddTexture("data\\quest\\interface\\small_round_yupiter.png", 1));
     EXPECT_EQ(map_.Records.MapIdTable[118],

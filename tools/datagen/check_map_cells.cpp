@@ -72,7 +72,7 @@ void CellsCheckFixed(CMap& map, std::vector<std::string>& faults) {
         for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col) {
             const CMapEllement* cell = map.Grid.GetEllement(col, row);
             const bool swamp = cell && cell->TerrainType == Terrain::Swamp;
-            if (swamp != InSwampQuestArea(col, row))
+            if (swamp != (InSwampQuestArea(col, row) && row <= kDemoSwampWetLastRow))
                 CellsFault(faults, swamp ? "swamp beside the black swamp" : "the black swamp is not swamp", col, row);
         }
     for (const auto& at : kCellsWalkable) {

@@ -11,7 +11,7 @@ namespace datagen {
 
 bool CheckStory(const Context& ctx) {
     if (!story::LoadStoryWorld(ctx.runDir)) return false;
-    const story::StoryReport report = story::ReadStory(*g_pMap, ctx.runDir + "/data/tips.ini");
+    const story::StoryReport report = story::ReadStory(*g_pMap, ctx.runDir);
     story::ForgetStoryWorld();
     for (const std::string& fault : report.faults) std::fprintf(stderr, "the demo story: %s\n", fault.c_str());
     return report.faults.empty();

@@ -151,6 +151,11 @@ std::u16string ArtifactObjectTexts(const char* const* named, int32_t namedCount)
 inline constexpr const char* kDemoStartArtifacts[] = {"OBJECT_DIADEM", "OBJECT_FLASK", "OBJECT_ARTEFACT_1"};
 void AddStartArtifacts(CMap& map);
 
+// The black swamp is wet down to this row of its quest's area. The area's last row borders the far
+// zone, whose cloud reaches over it: it is firm ground, so that no wet cell the quest asks the
+// player to drain lies under that cloud.
+inline constexpr int32_t kDemoSwampWetLastRow = 49;
+
 // The pictures over a cell's ground: the wood-road, stone-road and reed tiles and the gold stone.
 bool WriteCellPictures(const Context& ctx);
 

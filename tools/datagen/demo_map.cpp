@@ -96,8 +96,9 @@ void FillDemoMap(CMap& map) {
     FillDemoRect(map, 10, 24, 11, 25, kDemoSwamp);
     // A pond with land around it and a well beside it.
     FillDemoRect(map, 15, 27, 16, 28, kDemoWater);
-    // The black swamp in the south-west, with one firm cell at its north-east corner.
-    FillDemoRect(map, kSwampFirstCol, kSwampFirstRow, kSwampLastCol, kSwampLastRow, kDemoSwamp);
+    // The black swamp in the south-west, with one firm cell at its north-east corner and its quest
+    // area's last row firm.
+    FillDemoRect(map, kSwampFirstCol, kSwampFirstRow, kSwampLastCol, kDemoSwampWetLastRow, kDemoSwamp);
     SetDemoTerrain(map, kSwampLastCol, kSwampFirstRow, kDemoLand);
     // The south-west strip between two lakes down to the shore rows.
     FillDemoRect(map, 0, 51, 5, 60, kDemoWater);

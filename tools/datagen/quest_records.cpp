@@ -31,6 +31,9 @@ constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\
 // woodcutters' work earns it, and less than its first stores hold (100), so that no store must be
 // built for it.
 constexpr int32_t kDemoWinterWood = 90;
+// The first quest's wood for the tribe's roofs: more than the village lands with (80), so that the
+// woodcutters' work earns it, and no more than its first stores hold.
+constexpr int32_t kDemoRoofWood = 90;
 
 struct DemoQuest {
     int32_t id;
@@ -71,10 +74,12 @@ constexpr DemoQuest kDemoQuests[] = {
      u"The Old altar's ruin still stands on the temple ground."},
     {104, 8, 1, 1, 0, -1, 0, 160, u"The eastern field lies far from every path.",
      u"Chieftain, the eastern field is cut off.", u"The way east is open.", u"The eastern field is still cut off."},
-    {108, 9, 2, 1, 0, -1, 0, 103, u"The southern hill waits beyond the mud.",
+    {108, 9, 2, 1, 0, -1, 0, 103, u"The southern hill waits beyond the mud. Research Stone roads to pave the way.",
      u"Chieftain, the mud swallows every cart bound south.", u"The carts roll south at last.",
      u"The mud still swallows the carts."},
-    {110, 11, 3, 2, 0, -1, 0, 112, u"A black swamp creeps towards the houses of the marsh folk.",
+    {110, 11, 3, 2, 0, -1, 0, 112,
+     u"A black swamp creeps towards the marsh folk. Build a Deep well, then research Irrigation to dig reed "
+     u"channels.",
      u"Chieftain, help us! The water rises into our camp every night.", u"Our camp stands on dry land again.",
      u"The swamp has swallowed the marsh folk's camp."},
     {112, 12, 4, 2, 0, -1, 0, 131, u"Four giant spiders bar the way to the south.",
@@ -214,7 +219,9 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     q->StartDialogs.Add(DemoPage(d.id, "_START", layout));
     q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout));
     if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15)
-        q->RequiredResources.Add(DemoResource(9, d.id == 133 ? kDemoWinterWood : 10 + index));
+        q->RequiredResources.Add(DemoResource(9, d.id == 133 ? kDemoWinterWood
+                                                 : d.id == 0 ? kDemoRoofWood
+                                                             : 10 + index));
     q->Rewards.Add(DemoResource(13, 20 + 5 * index));
     switch (d.id) {
         case 0:  // the tutorial begins when the first quest is taken

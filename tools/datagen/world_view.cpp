@@ -63,6 +63,43 @@ Canvas ViewTargetMark(uint8_t r, uint8_t g, uint8_t b, bool cobbles) {
     return c;
 }
 
+// The mark over a giver with a waiting quest, drawn with its tip on the giver: a big parchment
+// badge with a red exclamation mark over a bright yellow arrow, all in a dark rim, so that it shows
+// above any roof.
+Canvas ViewGiverMark() {
+    Canvas c(56, 88);
+    const double mx = c.w / 2.0, badgeY = 22.0, badgeR = 19.5, shaftHalf = 7.0, headTop = 56.0, tipY = c.h - 1.0;
+    const auto inside = [&](double x, double y, double grow) {
+        const double dx = x - mx, dy = y - badgeY;
+        if (dx * dx + dy * dy <= (badgeR + grow) * (badgeR + grow)) return true;
+        if (std::fabs(dx) <= shaftHalf + grow && y >= badgeY && y <= headTop + grow) return true;
+        const double half = (tipY - y) * 0.62 + grow * 1.2;
+        return y >= headTop - grow && y <= tipY + 0.5 && std::fabs(dx) <= half;
+    };
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            if (!inside(px, py, 3.0)) continue;
+            if (!inside(px, py, 0.0)) {
+                c.Set(x, y, 60, 34, 16, 255);
+                continue;
+            }
+            const double dx = px - mx, dy = py - badgeY;
+            if (dx * dx + dy * dy <= (badgeR - 3.5) * (badgeR - 3.5)) {
+                const bool bar = std::fabs(dx) <= 3.2 && dy >= -12.0 && dy <= 4.0;
+                const bool dot = dx * dx + (dy - 9.5) * (dy - 9.5) <= 3.4 * 3.4;
+                if (bar || dot)
+                    c.Set(x, y, 180, 28, 20, 255);
+                else
+                    c.Set(x, y, 252, 240, 206, 255);
+            } else {
+                const double shade = 0.85 + 0.15 * (1.0 - std::fabs(dx) / (c.w / 2.0));
+                c.Set(x, y, ClampByte(255 * shade), ClampByte(214 * shade), ClampByte(40 * shade), 255);
+            }
+        }
+    return c;
+}
+
 // The parchment tile under a quest's clock.
 Canvas ViewClockTile() {
     Canvas c = DrawPlate(64, 32, {222, 200, 150}, {150, 110, 60}, 8, 2);
@@ -115,6 +152,7 @@ bool WriteWorldViewPictures(const Context& ctx) {
     ok = SavePng(quest + "flag_stone.png", ViewTargetMark(160, 160, 172, true), true) && ok;
     // The temple quest's mark over the old altar and its rubble: the temple ground's violet.
     ok = SavePng(quest + "flag_temple.png", ViewTargetMark(150, 96, 176, true), true) && ok;
+    ok = SavePng(quest + "giver_mark.png", ViewGiverMark(), true) && ok;
     ok = SavePng(quest + "time_tile.png", ViewClockTile(), true) && ok;
     // The bridge head shown where the southern edge opens (drawn at map point 501, 1168).
     ok = MakeFolders(data + "build/most") && ok;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!story::LoadStoryWorld(argv[1])) return 2;
-    const story::StoryReport report = story::ReadStory(*g_pMap, std::string(argv[1]) + "/data/tips.ini");
+    const story::StoryReport report = story::ReadStory(*g_pMap, argv[1]);
     std::fputs(story::FormatStory(report).c_str(), stdout);
     story::ForgetStoryWorld();
     return report.faults.empty() ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit_desc.h"
 #include "tools/story/story_offer_goals.h"
+#include "tools/story/story_sight.h"
 #include "tools/story/story_table.h"
 #include "tools/story/story_tutorial.h"
 #include "world/map.h"
@@ -30,12 +31,6 @@
 namespace story {
 
 namespace {
-// The fixed givers of the quests offered at a marked building.
-struct StoryFixedGiver {
-    int32_t quest, desc;
-};
-constexpr StoryFixedGiver kStoryFixedGivers[] = {{132, 123}, {131, 137}, {110, 114}, {112, 119}};
-
 // The kinds whose removal from the temple ground leaves quest 103's pile (the sites counted are
 // the next eight), and the most sites that still make the pile certain.
 constexpr int32_t kStoryTempleKindsFirst = 47, kStoryTempleKindsLast = 54;
@@ -48,6 +43,7 @@ struct StoryContext {
     std::vector<std::string>& faults;
     int32_t openZone;    // zones up to this tag are open by the time the quest comes
     int32_t population;  // the start's population and the rewards of the quests before
+    const StorySight& sight;
 
     void Fault(int32_t id, const std::string& what) { faults.push_back("quest " + std::to_string(id) + ": " + what); }
 };
@@ -120,9 +116,12 @@ bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth, std::string* wh
 }
 
 // The tool's science can be researched; a fault names what stands in the way.
+// The tool's science can be researched, and the quest's window names it and the buildings it
+// waits for; a fault names what stands in the way.
 void StoryCheckToolScience(StoryContext& c, const CQuest& q, int32_t scienceId) {
     std::string why;
     if (!StoryScienceReachable(c.map, scienceId, 0, &why)) c.Fault(q.Id, why);
+    for (const std::string& f : StoryToolNameFaults(c.map, q, scienceId, c.sight)) c.Fault(q.Id, f);
 }
 
 // Junk or objects whose opening counts: standing in an open zone, reachable.
@@ -411,22 +410,6 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
     }
 }
 
-void StoryCheckGiver(StoryContext& c, const CQuest& q) {
-    if (q.OfferMode != 2) return;
-    for (const StoryFixedGiver& g : kStoryFixedGivers)
-        if (g.quest == q.Id) {
-            const CBuilding* giver = StoryStanding(c.map, g.desc);
-            if (!giver || !StoryCellOpen(c, giver->Col, giver->Row))
-                c.Fault(q.Id, "its giver " + std::to_string(g.desc) + " does not stand in an open zone");
-            return;
-        }
-    if (q.GiverTypeCode < 0) return;
-    for (int32_t k = 0; k < c.map.BuildingReg.Buildings.count; ++k) {
-        const CBuilding* b = c.map.BuildingReg.Buildings[k];
-        if (b && b->GetType() == q.GiverTypeCode && b->IsBuilt() && StoryCellOpen(c, b->Col, b->Row)) return;
-    }
-    c.Fault(q.Id, "no built building of its giver type " + std::to_string(q.GiverTypeCode) + " stands in an open zone");
-}
 // A quest off the path that comes after the tutorial: one the start save holds waiting, or the
 // repair quest, which the first world update wakes when a building of the save is damaged. Tips
 // hold every offer back, so its offer waits for the tutorial's end.
@@ -441,7 +424,7 @@ bool StoryWokenAtStart(CMap& map, const CQuest& q) {
 }  // namespace
 
 std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first,
-                                     const std::vector<std::string>& tutorial) {
+                                     const std::vector<std::string>& tutorial, const StorySight& sight) {
     std::vector<std::string> faults;
     const CQuest* start = map.QuestLog.FindQuestById(first);
     if (!start)
@@ -450,11 +433,13 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         faults.push_back("quest " + std::to_string(first) + ", the first a new player gets, starts no tutorial tip");
     if (std::find(path.begin(), path.end(), kStoryLastQuest) == path.end())
         faults.push_back("the follow-ups from the first quest never reach quest " + std::to_string(kStoryLastQuest));
-    StoryContext c{map, faults, map.Grid.OpenZoneLevel, map.Economy.Population};
+    StoryContext c{map, faults, map.Grid.OpenZoneLevel, map.Economy.Population, sight};
     for (int32_t id : path) {
         CQuest* q = map.QuestLog.FindQuestById(id);
         if (!q) continue;
-        StoryCheckGiver(c, *q);
+        // Seen with the zones open when it comes, before its own goal opens more.
+        for (const std::string& f : StoryGiverFaults(map, *q, c.openZone, sight)) c.Fault(q->Id, f);
+        for (const std::string& f : StoryTargetFaults(map, *q, c.openZone)) c.Fault(q->Id, f);
         StoryCheckGoal(c, *q);
         // Every quest but those the start offers or runs comes after the tutorial.
         const bool offeredAtStart = q->IsOffered || q->IsStarted;

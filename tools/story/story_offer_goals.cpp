@@ -51,10 +51,11 @@ int32_t StoryStartVillagers(const CMap& map, int32_t profession) {
     return n;
 }
 
-// Goal kind 6: held once the shown stock covers every entry, as the quest's own test has it. For
-// a later quest the save's stocks stand for the least the village holds by then: its makers work
-// on, and the goods the quests before ask for are made for them on the way. So a store the save
-// already covers asks nothing of the player.
+// Goal kinds 0 and 6: held once the shown stock covers every entry, as the quest's own test has
+// it (a hand-in then needs only the click on its window). For a later quest the save's stocks
+// stand for the least the village holds by then: its makers work on, and the goods the quests
+// before ask for are made for them on the way. So a store the save already covers asks nothing of
+// the player.
 std::string StoryHoldMet(CMap& map, const CQuest& q, bool atStart) {
     std::string held;
     for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
@@ -65,9 +66,10 @@ std::string StoryHoldMet(CMap& map, const CQuest& q, bool atStart) {
         held += (held.empty() ? "" : ", ") + StoryCount(need->Stock) + " of kind " + StoryCount(need->Kind) +
                 " (the save holds " + StoryCount(has) + ")";
     }
+    const std::string what = q.GoalKind == 0 ? "its hand-in of " : "its store of ";
     return held.empty() ? std::string{}
-           : atStart    ? "its store of " + held + " is held in the start save already"
-                     : "its store of " + held + " asks no more than the start save holds: the village has it already";
+           : atStart    ? what + held + " is held in the start save already"
+                        : what + held + " asks no more than the start save holds: the village has it already";
 }
 }  // namespace
 
@@ -77,11 +79,12 @@ bool StoryKeptByRules(int32_t desc) {
 
 std::string StoryMetAtOffer(CMap& map, CQuest& q, bool atStart) {
     switch (q.GoalKind) {
-        case 0:
         case 14:
         case 15:
-            // Handed in through the journal window: the player's click is the act, held or not.
+            // A caravan or a ship: sending it is the act, whatever the stores hold.
             return {};
+        case 0:
+            return StoryHoldMet(map, q, atStart);
         case 1:
             return StoryStartVillagers(map, q.TargetProfession) >= q.TargetUnitCount
                        ? "the start save's villagers number its " + StoryCount(q.TargetUnitCount) + " already"

@@ -170,12 +170,18 @@ std::string StoryPad(const std::string& s, size_t width) {
 }
 }  // namespace
 
-StoryReport ReadStory(CMap& map, const std::string& tipsFile) {
+StoryReport ReadStory(CMap& map, const std::string& runDir) {
     StoryReport report;
     report.firstQuest = StoryFirstQuest(map);
     const CQuest* first = map.QuestLog.FindQuestById(report.firstQuest);
-    const std::vector<std::string> tutorial =
-        first && !tipsFile.empty() ? ReadTutorialTips(tipsFile, first->StartTipName) : std::vector<std::string>{};
+    const std::vector<std::string> tutorial = first && !runDir.empty()
+                                                  ? ReadTutorialTips(runDir + "/data/tips.ini", first->StartTipName)
+                                                  : std::vector<std::string>{};
+    StorySight sight;
+    if (!runDir.empty()) {
+        sight.texts = ReadStoryTexts(runDir + "/data/translation.ini");
+        sight.giverMarkPicture = StoryGiverMarkPictureFound(runDir);
+    }
     const std::vector<int32_t> path = StoryPath(map, report.firstQuest);
     std::map<int32_t, std::vector<int32_t>> leadsTo;
     for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i)
@@ -195,7 +201,7 @@ StoryReport ReadStory(CMap& map, const std::string& tipsFile) {
         row.tip = q->StartTipName;
         report.rows.push_back(row);
     }
-    report.faults = StoryFaults(map, path, report.firstQuest, tutorial);
+    report.faults = StoryFaults(map, path, report.firstQuest, tutorial, sight);
     return report;
 }
 

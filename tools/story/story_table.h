@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/story/story_sight.h"
+
 class CMap;
 
 namespace story {
@@ -35,16 +37,19 @@ bool LoadStoryWorld(const std::string& runDir);
 // Empties the world again.
 void ForgetStoryWorld();
 
-// The story of the world as it stands after LoadStoryWorld. `tipsFile`, when given, is the run
-// folder's tips file, from which the tutorial that the first quest starts is read.
-StoryReport ReadStory(CMap& map, const std::string& tipsFile = {});
+// The story of the world as it stands after LoadStoryWorld. `runDir`, when given, is the run
+// folder: its tips file, from which the tutorial that the first quest starts is read, its texts,
+// which the quest windows show, and the giver's mark.
+StoryReport ReadStory(CMap& map, const std::string& runDir = {});
 // The faults on the path (quest ids in the order a player meets them from the first quest): the
 // first quest starts no tip, the path misses the last quest, or a quest on it cannot be done, is
-// met before it comes or asks nothing of the player once taken. The quests offered after the
-// tutorial (`tutorial`: its tips in order) meet the world its steps leave, and so does a quest that
-// the start wakes off the path: a fault when the tutorial's own steps meet its goal.
+// met before it comes or asks nothing of the player once taken, its giver or the cells it asks for
+// lie hidden or unmarked, or its window leaves unnamed what its tool waits for (`sight`). The
+// quests offered after the tutorial (`tutorial`: its tips in order) meet the world its steps leave,
+// and so does a quest that the start wakes off the path: a fault when the tutorial's own steps
+// meet its goal.
 std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path, int32_t first,
-                                     const std::vector<std::string>& tutorial = {});
+                                     const std::vector<std::string>& tutorial = {}, const StorySight& sight = {});
 // The rows in path order, then the quests off the path, as a table of text.
 std::string FormatStory(const StoryReport& report);
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CMap;
+
+// The way to a quest that waits at its giver out of view: at the screen's edge, on the line from
+// the screen's middle to the giver, the giver's mark turned to point at it. A click on it glides
+// the view to the giver.
+struct GiverPointer {
+    int32_t buildingId = -1;
+    float x = 0.0f, y = 0.0f;            // the pointer's middle on the screen
+    float angle = 0.0f;                  // the mark's turn, clockwise, so that its tip points at the giver
+    float giverX = 0.0f, giverY = 0.0f;  // the giver's middle on the map
+};
+
+// The pointers of the givers with a waiting quest that stand out of view, in building order.
+std::vector<GiverPointer> FindGiverPointers(CMap& map);
+// Draws them at the map's alpha.
+void DrawGiverPointers(CMap& map, float alpha);
+// The pointer under the screen point, or -1 (an index into FindGiverPointers).
+int32_t GiverPointerAt(CMap& map, int32_t x, int32_t y);
+// A press on a pointer glides the view to its giver; 1 when one took the press.
+int32_t PressGiverPointer(CMap& map, int32_t x, int32_t y);

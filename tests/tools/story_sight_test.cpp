@@ -1,0 +1,163 @@
+// The story check's faults of what the player sees of a quest, on a small world laid out in code:
+// a giver out of reach, under the cloud over the closed zones, without its mark or none at all; a
+// cell the quest asks for under the cloud; a tool whose science and building the quest's window
+// leaves unnamed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "tests/world/world_fixture.h"
+#include "tools/story/story_sight.h"
+#include "tools/story/story_table.h"
+#include "world/map_ellement.h"
+#include "world/records/condition_desc.h"
+#include "world/records/quest.h"
+#include "world/records/resource.h"
+#include "world/records/science.h"
+
+namespace {
+
+constexpr int32_t kGiverType = 10, kWoodRoadQuest = 104, kWoodRoadScience = 15;
+
+class StorySightTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        CBuilding::ResetIdCounter();
+        LayOutGrid(24, 16, 44, 22);
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
+        hallKind_ = AddTestBuildingKind(map_, 2, 2, 2, 2, Code(BuildingType::CityHall));
+        AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::WoodRoad));
+        giverKind_ = AddTestBuildingKind(map_, 1, 1, 1, 1, kGiverType);
+        wellKind_ = AddTestBuildingKind(map_, 1, 1, 1, 1, 16);
+        map_.BuildingReg.BuildingDescs[wellKind_]->NameKey = "BUILDING_WELL";
+        Place(hallKind_, 3, 4);
+        for (int32_t kind = 0; kind <= kResourceScience; ++kind) map_.Economy.Resources.Add(new CResource(kind, 0));
+        map_.Economy.Resources[kResourceWood]->Stock = 80;
+        map_.Economy.Resources[kResourceWood]->ShownStock = 80.0f;
+    }
+    CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
+        auto* b = new CBuilding(kind, col, row);
+        b->Progress = 10.0f;
+        map_.BuildingReg.AddBuilding(b);
+        return b;
+    }
+    CQuest* AddQuest(int32_t id, int32_t goal) {
+        auto* q = new CQuest();
+        q->Id = id;
+        q->GoalKind = goal;
+        q->TextKey = "QUEST_" + std::to_string(id);
+        map_.QuestLog.Quests.Add(q);
+        return q;
+    }
+    // Rows from `from` on belong to a zone not open yet.
+    void CloseFromRow(int32_t from) {
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k)
+            map_.Grid.Cells[k]->ZoneTag = map_.Grid.Cells[k]->Row >= from ? 1 : 0;
+    }
+    std::vector<std::string> FaultsOf(int32_t id, const story::StorySight& sight = {}) {
+        return story::StoryFaults(map_, {id}, id, {}, sight);
+    }
+    static bool Holds(const std::vector<std::string>& faults, const std::string& part) {
+        for (const std::string& f : faults)
+            if (f.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    int32_t hallKind_ = -1, giverKind_ = -1, wellKind_ = -1;
+};
+
+// The quest waits at a building of its giver type: one that stands built and whole in the open,
+// out of the cloud, under a mark that has its picture.
+TEST_F(StorySightTest, AQuestsGiverMustStandMarkedInReachAndOutOfTheCloud) {
+    struct Case {
+        const char* name;
+        int32_t giverRow;    // -1: no giver stands
+        int32_t closedFrom;  // the first closed row
+        bool damaged, picture;
+        const char* fault;  // nullptr: none about the giver
+    } cases[] = {
+        {"a giver in the open", 4, 14, false, true, nullptr},
+        {"a giver two rows from the cloud", 10, 12, false, true, nullptr},
+        {"a giver beside the cloud", 11, 12, false, true, "stands under the cloud"},
+        {"a giver in a closed zone", 13, 12, false, true, "out of reach"},
+        {"a damaged giver", 4, 14, true, true, "cannot carry the quest's mark"},
+        {"no giver", -1, 14, false, true, "no giver stands"},
+        {"a giver whose mark has no picture", 4, 14, false, false, "the mark over its giver has no picture"},
+    };
+    int32_t id = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t k = map_.BuildingReg.Buildings.count - 1; k >= 0; --k)
+            if (map_.BuildingReg.Buildings[k]->DescIndex == giverKind_)
+                map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[k]->Id);
+        if (c.giverRow >= 0) Place(giverKind_, 12, c.giverRow)->SetDamageMark(c.damaged ? 1 : 0);
+        CloseFromRow(c.closedFrom);
+        CQuest* quest = AddQuest(++id, 13);
+        quest->OfferMode = 2;
+        quest->GiverTypeCode = kGiverType;
+        story::StorySight sight;
+        sight.giverMarkPicture = c.picture;
+        const std::vector<std::string> faults = FaultsOf(id, sight);
+        if (c.fault)
+            EXPECT_TRUE(Holds(faults, c.fault)) << "no fault says \"" << c.fault << "\"";
+        else
+            EXPECT_FALSE(Holds(faults, "giver") || Holds(faults, "mark")) << "a fault names the giver or its mark";
+    }
+}
+
+// The wooden road's end (20, 11) is a cell the player must see to lay the road to it.
+TEST_F(StorySightTest, ACellTheQuestAsksForMustLieOutOfTheCloud) {
+    AddFixtureScience(map_, kWoodRoadScience, true);
+    const std::string hidden = "of the cells it asks the player to act on lie under the cloud ((20, 11))";
+    int32_t id = kWoodRoadQuest;
+    for (const auto& [closedFrom, fault] : {std::pair{16, false}, {13, false}, {12, true}, {11, true}}) {
+        SCOPED_TRACE(closedFrom);
+        CloseFromRow(closedFrom);
+        AddQuest(++id, 8);
+        EXPECT_EQ(Holds(FaultsOf(id), hidden), fault);
+    }
+}
+
+// The tool's science, not known at the start, and the building it waits for, standing nowhere,
+// must each be named in the quest's window; a known science asks no naming.
+TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindow) {
+    CScience* science = AddFixtureScience(map_, kWoodRoadScience, false);
+    science->TitleKey = "SCIENCE_ROADS";
+    auto* needs = new CConditionDesc();
+    needs->DescIndex = wellKind_;
+    needs->MinCount = 1;
+    science->Condition = needs;
+    AddQuest(kWoodRoadQuest, 8);
+    const std::string science_ = "waits for the science \"Roads\"", well = "waits for a building \"Deep well\"";
+    struct Case {
+        const char* name;
+        const char* window;
+        bool known, wellStands;
+        bool scienceFault, wellFault;
+    } cases[] = {
+        {"a window that names neither", "The field lies far away.", false, false, true, true},
+        {"a window that names the science only", "Research roads to reach the field.", false, false, false, true},
+        {"a window that names both", "Build a Deep well, then research Roads.", false, false, false, false},
+        {"a well that stands already", "Research Roads.", false, true, false, false},
+        {"a science known at the start", "The field lies far away.", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        science->Progress = c.known ? science->PointsCost : 0;
+        for (int32_t k = map_.BuildingReg.Buildings.count - 1; k >= 0; --k)
+            if (map_.BuildingReg.Buildings[k]->DescIndex == wellKind_)
+                map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[k]->Id);
+        if (c.wellStands) Place(wellKind_, 16, 2);
+        story::StorySight sight;
+        sight.texts = {{"QUEST_104", c.window}, {"SCIENCE_ROADS", "Roads"}, {"BUILDING_WELL", "Deep well"}};
+        const std::vector<std::string> faults = FaultsOf(kWoodRoadQuest, sight);
+        EXPECT_EQ(Holds(faults, science_), c.scienceFault);
+        EXPECT_EQ(Holds(faults, well), c.wellFault);
+    }
+}
+
+}  // namespace
