@@ -8,11 +8,13 @@
 #include "interaction/map_controls.h"
 #include "menus/ingame/quest_start_menu.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_grid.h"
 #include "world/paths/world_queries.h"
 #include "world/records/quest.h"
+#include "world/records/resource.h"
 
 void StoryPlayer::PlayOpening() {
     ASSERT_TRUE(ReachTitle()) << "the title screen never came";
@@ -95,6 +97,17 @@ bool StoryPlayer::PlaceOnAShownSpot() {
     return false;
 }
 
+CBuilding* StoryPlayer::DamagedWoodMaker() {
+    for (int32_t k = 0; k < g_pMap->BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = g_pMap->BuildingReg.Buildings[k];
+        const CBuildingLevelDesc* level = b && b->IsDamaged() ? b->GetLevelDesc() : nullptr;
+        if (!level) continue;
+        for (int32_t r = 0; r < level->Production.count; ++r)
+            if (level->Production[r] && level->Production[r]->Kind == kWoodKind) return b;
+    }
+    return nullptr;
+}
+
 void StoryPlayer::PlayRepairQuest() {
     // The storm's damage wakes the repair quest; its window opens once the tutorial has ended, and
     // the tutorial's own repair has left it buildings to mend.
@@ -126,12 +139,20 @@ void StoryPlayer::PlayFirstQuests() {
     if (HasFatalFailure()) return;
     // The first quest asks for wood, which the tutorial's building, upgrade and repair spent: the
     // player watches the stores until the woodcutters have brought enough, then opens the quest
-    // from its journal icon and hands the wood over.
+    // from its journal icon and hands the wood over. A woodcutter's lodge the storms damage
+    // meanwhile brings no wood, so the player, who has just learnt how, repairs it.
     const CQuest* first = Quest(0);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->IsStarted, 1) << "the first quest is not in the journal";
-    ASSERT_TRUE(PlayUntil([&] { return Quest(0)->CheckResources() != 0; }, kTenMinutes))
-        << "the village never gathered what the first quest asks";
+    const auto woodHeld = [] { return Quest(0)->CheckResources() != 0; };
+    for (int32_t waited = 0; !woodHeld() && waited < kTenMinutes; waited += kWoodLookEvery) {
+        if (PlayUntil(woodHeld, kWoodLookEvery)) break;
+        if (CBuilding* lodge = DamagedWoodMaker()) {
+            ASSERT_TRUE(PressPanelButton(*lodge, kRepairButton, kTenMinutes / 2))
+                << "the damaged woodcutter's lodge " << lodge->Id << " could not be repaired";
+        }
+    }
+    ASSERT_TRUE(woodHeld()) << "the village never gathered what the first quest asks";
     ASSERT_TRUE(ClickJournalIcon(*first)) << "the first quest has no icon in the journal";
     ASSERT_TRUE(WaitForWindow(MENU_TYPE_QUEST_STATUS, 100)) << "the first quest's journal window never opened";
     const int32_t done = ControlWithPress(*TopMenu(), OnQuestStartAccept);

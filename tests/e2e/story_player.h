@@ -97,6 +97,10 @@ protected:
     static CBuilding* BuildingOn(int32_t col, int32_t row);
     // A junk pile on a cell next to the building's origin (edge or corner), or null.
     static CBuilding* PileBeside(const CBuilding& b);
+    // A damaged building whose work brings wood (a woodcutter's lodge), or null.
+    static CBuilding* DamagedWoodMaker();
+    // The wood kind, and how often a player waiting for wood looks over the village (frames).
+    static constexpr int32_t kWoodKind = 9, kWoodLookEvery = 400;
     // Brings the building into view and clicks its picture's middle; true when it was selected.
     bool SelectBuilding(CBuilding& b);
     // Selects the building and clicks its hint-panel button once the button is there and enabled

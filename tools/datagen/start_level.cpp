@@ -25,8 +25,8 @@ constexpr int32_t kStartFirstQuest = 0;
 constexpr int32_t kStartMarketType = 19, kStartSchoolType = 23, kStartAcademyType = 24;
 constexpr float kStartScreenWidth = 1024.0f, kStartScreenHeight = 768.0f;
 // The starting stocks (kind, amount): wood for what the tutorial has the player do (the first
-// building, clearing the junk pile, the school's upgrade, a repair) with the first quest's ten
-// left over, the woodcutters' cycles paying for the second pile and the quest's repairs, some
+// building, clearing the junk pile, the school's upgrade, a repair), the woodcutters' cycles
+// paying for the second pile, the quest's repairs and the first quest's wood, some
 // stone, food and gold, and the tools the academy teaches with until the toolmaker's first cycle
 // pays. Each below what the stores hold, so that it can grow.
 constexpr int32_t kStartStocks[][2] = {{0, 30}, {5, 5}, {9, 80}, {11, 10}, {13, 60}};
