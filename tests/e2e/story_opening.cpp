@@ -1,6 +1,8 @@
 // The story's first stages: the opening, the tutorial's tips and the first two quests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
@@ -108,6 +110,18 @@ CBuilding* StoryPlayer::DamagedWoodMaker() {
     return nullptr;
 }
 
+bool StoryPlayer::PlayUntilRepairingWoodMakers(const std::function<bool()>& done, int32_t frames) {
+    for (int32_t waited = 0; waited < frames; waited += kWoodLookEvery) {
+        if (PlayUntil(done, std::min(kWoodLookEvery, frames - waited))) return true;
+        if (CBuilding* lodge = DamagedWoodMaker()) {
+            const int32_t id = lodge->Id;
+            if (!PressPanelButton(*lodge, kRepairButton, kTenMinutes / 2))
+                ADD_FAILURE() << "the damaged woodcutter's lodge " << id << " could not be repaired";
+        }
+    }
+    return done();
+}
+
 void StoryPlayer::PlayRepairQuest() {
     // The storm's damage wakes the repair quest; its window opens once the tutorial has ended, and
     // the tutorial's own repair has left it buildings to mend.
@@ -144,15 +158,8 @@ void StoryPlayer::PlayFirstQuests() {
     const CQuest* first = Quest(0);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->IsStarted, 1) << "the first quest is not in the journal";
-    const auto woodHeld = [] { return Quest(0)->CheckResources() != 0; };
-    for (int32_t waited = 0; !woodHeld() && waited < kTenMinutes; waited += kWoodLookEvery) {
-        if (PlayUntil(woodHeld, kWoodLookEvery)) break;
-        if (CBuilding* lodge = DamagedWoodMaker()) {
-            ASSERT_TRUE(PressPanelButton(*lodge, kRepairButton, kTenMinutes / 2))
-                << "the damaged woodcutter's lodge " << lodge->Id << " could not be repaired";
-        }
-    }
-    ASSERT_TRUE(woodHeld()) << "the village never gathered what the first quest asks";
+    ASSERT_TRUE(PlayUntilRepairingWoodMakers([] { return Quest(0)->CheckResources() != 0; }, kTenMinutes))
+        << "the village never gathered what the first quest asks";
     ASSERT_TRUE(ClickJournalIcon(*first)) << "the first quest has no icon in the journal";
     ASSERT_TRUE(WaitForWindow(MENU_TYPE_QUEST_STATUS, 100)) << "the first quest's journal window never opened";
     const int32_t done = ControlWithPress(*TopMenu(), OnQuestStartAccept);

@@ -99,6 +99,9 @@ protected:
     static CBuilding* PileBeside(const CBuilding& b);
     // A damaged building whose work brings wood (a woodcutter's lodge), or null.
     static CBuilding* DamagedWoodMaker();
+    // PlayUntil for a player short of wood: every kWoodLookEvery frames it looks over the village
+    // and repairs a woodcutter's lodge the storms have damaged, which brings no wood until then.
+    bool PlayUntilRepairingWoodMakers(const std::function<bool()>& done, int32_t frames);
     // The wood kind, and how often a player waiting for wood looks over the village (frames).
     static constexpr int32_t kWoodKind = 9, kWoodLookEvery = 400;
     // Brings the building into view and clicks its picture's middle; true when it was selected.

@@ -57,8 +57,10 @@ bool StoryPlayer::LayRoadFromCityHall(int32_t control, int32_t col, int32_t row,
         }
         bool blocked = false;
         for (const Point2i piece : pieces) {
-            // A player waits while the stores cannot pay the next piece, and reads any window first.
-            if (!PlayUntil([&] { return !TopMenu() && CanAffordBuildingLevel(map, desc, 0, 1.0f) != 0; }, frames)) {
+            // A player waits while the stores cannot pay the next piece (repairing a damaged
+            // woodcutter's lodge meanwhile), and reads any window first.
+            if (!PlayUntilRepairingWoodMakers(
+                    [&] { return !TopMenu() && CanAffordBuildingLevel(map, desc, 0, 1.0f) != 0; }, frames)) {
                 ADD_FAILURE() << "the stores never paid a road piece of type " << type << " for (" << piece.x << ", "
                               << piece.y << ")";
                 return false;
