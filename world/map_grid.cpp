@@ -92,6 +92,11 @@ Point2i MapGrid::OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) cons
     return Point2i(a, row + i + j);
 }
 
+std::array<Point2i, 4> MapGrid::EdgeNeighbours(int32_t col, int32_t row) const {
+    return {NeighbourCell(col, row, -1, 0), NeighbourCell(col, row, 0, -1), NeighbourCell(col, row, 0, 1),
+            NeighbourCell(col, row, 1, 0)};
+}
+
 Point2i MapGrid::NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const {
     const bool odd = row % 2 != 0;
     if (c == 1 && d == 1) return Point2i(col, row + 2);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "engine/core/tarray.h"
@@ -41,6 +42,9 @@ struct MapGrid {
     // i steps down-right and j steps down-left from a cell; not clipped to the map.
     Point2i OffsetCell(int32_t col, int32_t row, int32_t i, int32_t j) const;
     Point2i NeighbourCell(int32_t col, int32_t row, int32_t c, int32_t d) const;
+    // The four cells that share an edge with a cell (the steps of a road link): up-left, up-right,
+    // down-left, down-right; not clipped to the map.
+    std::array<Point2i, 4> EdgeNeighbours(int32_t col, int32_t row) const;
     // Steps (down-right, down-left) from the first cell to the second.
     Point2i GetCellDelta(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) const;
     CMapEllement* GetEllement(int32_t col, int32_t row) const;

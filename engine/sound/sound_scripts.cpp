@@ -31,7 +31,7 @@ struct ScriptRange {
     float low, high, fallback;
 };
 
-// The highest frequency factor a buffer plays (the device's top rate over the original rate).
+// The highest frequency factor a buffer plays (the device's top rate over a sound's own 44,100 Hz).
 constexpr float kTopFrequency = static_cast<float>(host::ds::kFrequencyMax) / 44100.0f;
 
 constexpr ScriptRange kPanRange{"pan", "pan", -1.0f, 1.0f, 0.0f};

@@ -23,43 +23,59 @@ Canvas ViewCellSign() {
     return c;
 }
 
+// A badge over a downward arrow, the shape of the quest marks: a round badge, a shaft below it and
+// a head whose tip is the picture's bottom row.
+struct ArrowBadge {
+    double mx, badgeY, badgeR, shaftHalf, headTop, tipY;
+    // Inside the shape, grown by `grow` pixels: the badge, the shaft and the head.
+    bool Inside(double x, double y, double grow) const {
+        const double dx = x - mx, dy = y - badgeY;
+        if (dx * dx + dy * dy <= (badgeR + grow) * (badgeR + grow)) return true;
+        if (std::fabs(dx) <= shaftHalf + grow && y >= badgeY && y <= headTop + grow) return true;
+        const double half = (tipY - y) * 0.62 + grow * 1.2;
+        return y >= headTop - grow && y <= tipY + 0.5 && std::fabs(dx) <= half;
+    }
+};
+
+// Draws the shape in a dark rim `rim` pixels wide, its arrow bright yellow and its badge's face
+// (within `faceInset` of the badge's edge) by face(x, y, pixel centre's offset from the badge's
+// centre).
+template <typename Face>
+void DrawArrowBadge(Canvas& c, const ArrowBadge& shape, double rim, double faceInset, Face face) {
+    const double faceR = shape.badgeR - faceInset;
+    for (int32_t y = 0; y < c.h; ++y)
+        for (int32_t x = 0; x < c.w; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            if (!shape.Inside(px, py, rim)) continue;
+            if (!shape.Inside(px, py, 0.0)) {
+                c.Set(x, y, 60, 34, 16, 255);  // the dark rim
+                continue;
+            }
+            const double dx = px - shape.mx, dy = py - shape.badgeY;
+            if (dx * dx + dy * dy <= faceR * faceR) {
+                face(x, y, px, py, dx, dy);
+            } else {
+                const double shade = 0.85 + 0.15 * (1.0 - std::fabs(dx) / (c.w / 2.0));
+                c.Set(x, y, ClampByte(255 * shade), ClampByte(214 * shade), ClampByte(40 * shade), 255);
+            }
+        }
+}
+
 // The mark of a road quest's target cell, drawn with its bottom on the cell's middle: a bright
 // yellow arrow with a dark rim whose tip points down at the cell, under a round badge in the road's
 // colour (planks for the wood road, cobbles for the stone road). The same mark stands over the city
 // hall, the road's other end; one with a violet badge over the temple quest's old altar.
 Canvas ViewTargetMark(uint8_t r, uint8_t g, uint8_t b, bool cobbles) {
     Canvas c(44, 76);
-    const double mx = c.w / 2.0, badgeY = 15.0, badgeR = 13.5, shaftHalf = 6.5, headTop = 44.0, tipY = c.h - 1.0;
-    // Inside the shape, grown by `grow` pixels: the badge, the shaft and the head.
-    const auto inside = [&](double x, double y, double grow) {
-        const double dx = x - mx, dy = y - badgeY;
-        if (dx * dx + dy * dy <= (badgeR + grow) * (badgeR + grow)) return true;
-        if (std::fabs(dx) <= shaftHalf + grow && y >= badgeY && y <= headTop + grow) return true;
-        const double half = (tipY - y) * 0.62 + grow * 1.2;
-        return y >= headTop - grow && y <= tipY + 0.5 && std::fabs(dx) <= half;
-    };
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            if (!inside(px, py, 2.5)) continue;
-            if (!inside(px, py, 0.0)) {
-                c.Set(x, y, 60, 34, 16, 255);  // the dark rim
-                continue;
-            }
-            const double dx = px - mx, dy = py - badgeY;
-            if (dx * dx + dy * dy <= (badgeR - 3.0) * (badgeR - 3.0)) {
-                // The badge's face: planks or cobbles in the road's colour.
-                const bool seam =
-                    cobbles ? (static_cast<int32_t>(px + (static_cast<int32_t>(py / 5.0) % 2) * 2.5) % 5 == 0) ||
-                                  static_cast<int32_t>(py) % 5 == 0
-                            : static_cast<int32_t>(py) % 5 == 0;
-                const double k = seam ? 0.65 : 1.0;
-                c.Set(x, y, ClampByte(r * k), ClampByte(g * k), ClampByte(b * k), 255);
-            } else {
-                const double shade = 0.85 + 0.15 * (1.0 - std::fabs(dx) / (c.w / 2.0));
-                c.Set(x, y, ClampByte(255 * shade), ClampByte(214 * shade), ClampByte(40 * shade), 255);
-            }
-        }
+    const ArrowBadge shape{c.w / 2.0, 15.0, 13.5, 6.5, 44.0, c.h - 1.0};
+    DrawArrowBadge(c, shape, 2.5, 3.0, [&](int32_t x, int32_t y, double px, double py, double, double) {
+        // The badge's face: planks or cobbles in the road's colour.
+        const bool seam = cobbles ? (static_cast<int32_t>(px + (static_cast<int32_t>(py / 5.0) % 2) * 2.5) % 5 == 0) ||
+                                        static_cast<int32_t>(py) % 5 == 0
+                                  : static_cast<int32_t>(py) % 5 == 0;
+        const double k = seam ? 0.65 : 1.0;
+        c.Set(x, y, ClampByte(r * k), ClampByte(g * k), ClampByte(b * k), 255);
+    });
     return c;
 }
 
@@ -68,35 +84,15 @@ Canvas ViewTargetMark(uint8_t r, uint8_t g, uint8_t b, bool cobbles) {
 // above any roof.
 Canvas ViewGiverMark() {
     Canvas c(56, 88);
-    const double mx = c.w / 2.0, badgeY = 22.0, badgeR = 19.5, shaftHalf = 7.0, headTop = 56.0, tipY = c.h - 1.0;
-    const auto inside = [&](double x, double y, double grow) {
-        const double dx = x - mx, dy = y - badgeY;
-        if (dx * dx + dy * dy <= (badgeR + grow) * (badgeR + grow)) return true;
-        if (std::fabs(dx) <= shaftHalf + grow && y >= badgeY && y <= headTop + grow) return true;
-        const double half = (tipY - y) * 0.62 + grow * 1.2;
-        return y >= headTop - grow && y <= tipY + 0.5 && std::fabs(dx) <= half;
-    };
-    for (int32_t y = 0; y < c.h; ++y)
-        for (int32_t x = 0; x < c.w; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            if (!inside(px, py, 3.0)) continue;
-            if (!inside(px, py, 0.0)) {
-                c.Set(x, y, 60, 34, 16, 255);
-                continue;
-            }
-            const double dx = px - mx, dy = py - badgeY;
-            if (dx * dx + dy * dy <= (badgeR - 3.5) * (badgeR - 3.5)) {
-                const bool bar = std::fabs(dx) <= 3.2 && dy >= -12.0 && dy <= 4.0;
-                const bool dot = dx * dx + (dy - 9.5) * (dy - 9.5) <= 3.4 * 3.4;
-                if (bar || dot)
-                    c.Set(x, y, 180, 28, 20, 255);
-                else
-                    c.Set(x, y, 252, 240, 206, 255);
-            } else {
-                const double shade = 0.85 + 0.15 * (1.0 - std::fabs(dx) / (c.w / 2.0));
-                c.Set(x, y, ClampByte(255 * shade), ClampByte(214 * shade), ClampByte(40 * shade), 255);
-            }
-        }
+    const ArrowBadge shape{c.w / 2.0, 22.0, 19.5, 7.0, 56.0, c.h - 1.0};
+    DrawArrowBadge(c, shape, 3.0, 3.5, [&](int32_t x, int32_t y, double, double, double dx, double dy) {
+        const bool bar = std::fabs(dx) <= 3.2 && dy >= -12.0 && dy <= 4.0;
+        const bool dot = dx * dx + (dy - 9.5) * (dy - 9.5) <= 3.4 * 3.4;
+        if (bar || dot)
+            c.Set(x, y, 180, 28, 20, 255);
+        else
+            c.Set(x, y, 252, 240, 206, 255);
+    });
     return c;
 }
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The four cells that share an edge with a cell of the staggered grid.
-std::array<Point2i, 4> EdgeNeighbours(const MapGrid& grid, Point2i p) {
-    return {grid.NeighbourCell(p.x, p.y, 1, 0), grid.NeighbourCell(p.x, p.y, 0, 1), grid.NeighbourCell(p.x, p.y, -1, 0),
-            grid.NeighbourCell(p.x, p.y, 0, -1)};
-}
-
 bool InGrid(const MapGrid& grid, Point2i p) {
     return p.x >= 0 && p.y >= 0 && p.x < grid.MapWidth && p.y < grid.MapHeight;
 }
@@ -42,7 +36,7 @@ std::vector<int32_t> LabelNetworks(const MapGrid& grid, Road road) {
             while (!open.empty()) {
                 const Point2i at = open.back();
                 open.pop_back();
-                for (const Point2i n : EdgeNeighbours(grid, at)) {
+                for (const Point2i n : grid.EdgeNeighbours(at.x, at.y)) {
                     if (!carries(n) || label[static_cast<size_t>(n.x + n.y * w)] >= 0) continue;
                     label[static_cast<size_t>(n.x + n.y * w)] = next;
                     open.push_back(n);
@@ -81,7 +75,7 @@ std::vector<int32_t> NetworksAround(const MapGrid& grid, const std::vector<int32
     };
     for (const Point2i cell : plot) {
         add(cell);
-        for (const Point2i n : EdgeNeighbours(grid, cell)) add(n);
+        for (const Point2i n : grid.EdgeNeighbours(cell.x, cell.y)) add(n);
     }
     return found;
 }
@@ -121,7 +115,7 @@ bool HallLinkTest::Touches(const std::vector<Point2i>& a, const std::vector<Poin
     for (const Point2i p : a)
         for (const Point2i q : b) {
             if (p.x == q.x && p.y == q.y) return true;
-            for (const Point2i n : EdgeNeighbours(grid_, p))
+            for (const Point2i n : grid_.EdgeNeighbours(p.x, p.y))
                 if (n.x == q.x && n.y == q.y) return true;
         }
     return false;

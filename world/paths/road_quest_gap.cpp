@@ -3,7 +3,6 @@
 // and a free cell costs the one piece it needs.
 #include "world/paths/road_quest_gap.h"
 
-#include <array>
 #include <cstddef>
 #include <deque>
 
@@ -17,12 +16,6 @@
 #include "world/records/quest.h"
 
 namespace {
-
-// The four cells that share an edge with a cell of the staggered grid, the steps of a road link.
-std::array<Point2i, 4> GapEdgeNeighbours(int32_t col, int32_t row) {
-    const int32_t left = row % 2 != 0 ? col : col - 1;
-    return {Point2i(left, row - 1), Point2i(left + 1, row - 1), Point2i(left, row + 1), Point2i(left + 1, row + 1)};
-}
 
 // A cell whose road carries the link: any road for the wooden road, a stone one for stone.
 bool GapCarriesRoad(const CMapEllement& cell, bool stone) { return cell.RoadStone || (!stone && cell.RoadWood); }
@@ -61,7 +54,7 @@ RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row) {
         const Point2i at = open.front();
         open.pop_front();
         if (at.x == goal.x && at.y == goal.y) break;
-        for (const Point2i n : GapEdgeNeighbours(at.x, at.y)) {
+        for (const Point2i n : map.Grid.EdgeNeighbours(at.x, at.y)) {
             if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
             const CMapEllement* cell = map.Grid.GetEllement(n.x, n.y);
             if (!cell) continue;
