@@ -2,7 +2,6 @@
 // topic, each trophy of the shop its own card, and the artifacts screen's evolution bar marks its
 // way to the goal even while it is empty.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,32 +11,17 @@
 
 #include "settlement/buildings/building_desc.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/png_pixels.h"
 #include "world/map.h"
 
 namespace {
 
-struct Pixels {
-    int32_t w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    const uint8_t* At(int32_t x, int32_t y) const { return &rgba[static_cast<size_t>((y * w + x) * 4)]; }
-};
+using Pixels = PngPixels;
 
 // A picture of the demo data by its data name ("data\\..." or "data/...").
 Pixels DemoPixels(std::string name) {
     std::replace(name.begin(), name.end(), '\\', '/');
-    Pixels out;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const std::string file = std::string(KH_BINARY_DIR) + "/run/" + name;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
-    png.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
-        out.w = static_cast<int32_t>(png.width);
-        out.h = static_cast<int32_t>(png.height);
-    }
-    png_image_free(&png);
-    return out;
+    return ReadPngPixels(std::string(KH_BINARY_DIR) + "/run/" + name);
 }
 
 // The solid colours of a rectangle, each channel in steps of 16.

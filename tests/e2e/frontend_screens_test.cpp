@@ -52,7 +52,20 @@ protected:
         userDataHome_.Restore();
         DemoWindowTest::TearDown();
     }
+    // A first run (no current player) from the title screen on, `updates` updates of the root on:
+    // the players screen the title opens, or null. The menu font's index is kept in menuFont_.
+    UIMenuPlayer* OpenPlayersOnAFirstRun(int32_t updates) {
+        cfgSetString("main", "cur_player", "");
+        UIAppRoot* root = GetAppRoot();
+        root->RemoveScreen(root->FindChild("MAIN_LOGO"));
+        ResetRandomSeeds();
+        menuFont_ = g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
+        root->AddScreen(new UIMenuMain());
+        e2e::UpdateRoot(*root, updates);
+        return dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    }
     UserDataHome userDataHome_;
+    int32_t menuFont_ = 0;
 };
 
 TEST_F(FrontendScreensTest, TheExitConfirmationDimsTheTitleScreen) {
@@ -99,14 +112,8 @@ TEST_F(FrontendScreensTest, TheTitleScreenOnceFadedIn) {
 }
 
 TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
-    cfgSetString("main", "cur_player", "");
     UIAppRoot* root = GetAppRoot();
-    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
-    ResetRandomSeeds();
-    g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
-    root->AddScreen(new UIMenuMain());
-    e2e::UpdateRoot(*root, 22);
-    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    auto* profiles = OpenPlayersOnAFirstRun(22);
     ASSERT_NE(profiles, nullptr);
     for (const char* child : {"windows", "players", "text", "newname", "back", "create", "delete", "ok"})
         EXPECT_NE(profiles->LayoutChild(child), nullptr) << child;
@@ -126,14 +133,8 @@ TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
 // capitals of the letters typed, the fonts the name is shown in draw each as itself (an accented
 // capital as wide as its plain letter), and the profile keeps the same letters.
 TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
-    cfgSetString("main", "cur_player", "");
     UIAppRoot* root = GetAppRoot();
-    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
-    ResetRandomSeeds();
-    const int32_t menuFont = g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
-    root->AddScreen(new UIMenuMain());
-    e2e::UpdateRoot(*root, 60);
-    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    auto* profiles = OpenPlayersOnAFirstRun(60);
     ASSERT_NE(profiles, nullptr);
     for (char16_t c : std::u16string(u"Zoë Øster")) root->OnChar(c, 1);
     UIWnd* box = profiles->LayoutChild("newname");
@@ -141,7 +142,7 @@ TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
     const struct {
         char16_t accented, plain;
     } letters[] = {{u'Ë', u'E'}, {u'Ø', u'O'}, {u'É', u'E'}, {u'Å', u'A'}, {u'Ñ', u'N'}, {u'Ü', u'U'}, {u'Í', u'I'}};
-    FontRecord* welcome = g_pScene->GetFontImage(menuFont);
+    FontRecord* welcome = g_pScene->GetFontImage(menuFont_);
     for (const FontRecord* font :
          {static_cast<const FontRecord*>(box->font), static_cast<const FontRecord*>(profiles->namesFont),
           static_cast<const FontRecord*>(welcome)}) {
@@ -179,14 +180,7 @@ SDL_Event TextEvent(const char* utf8) {
 // message loop takes them: a plain letter once (its key press brings no character of its own), an
 // accented one from its text, a character past U+FFFF refused whole, and Enter from its key.
 TEST_F(FrontendScreensTest, TypedTextReachesTheNameBoxThroughTheWindowSystem) {
-    cfgSetString("main", "cur_player", "");
-    UIAppRoot* root = GetAppRoot();
-    root->RemoveScreen(root->FindChild("MAIN_LOGO"));
-    ResetRandomSeeds();
-    g_pScene->AddFont("data\\font\\font_menu.png", nullptr, 0);
-    root->AddScreen(new UIMenuMain());
-    e2e::UpdateRoot(*root, 60);
-    auto* profiles = dynamic_cast<UIMenuPlayer*>(root->FindChild("MENU_PLAYER"));
+    auto* profiles = OpenPlayersOnAFirstRun(60);
     ASSERT_NE(profiles, nullptr);
     UIWnd* box = profiles->LayoutChild("newname");
     ASSERT_NE(box, nullptr);

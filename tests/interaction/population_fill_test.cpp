@@ -1,7 +1,6 @@
 // The population bars of the demo data as the game draws them: the statistics page's bar and the
 // population notice's bar each lay their fill inside the trough of the picture behind it, at
 // every window size.
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,31 +11,13 @@
 #include "game/scene/progress_screen.h"
 #include "interaction/map_hud.h"
 #include "tests/interaction/hud_fixture.h"
+#include "tests/support/png_pixels.h"
 
 namespace {
 
 using hud_test::Quad;
 
-struct Pixels {
-    int32_t w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    const uint8_t* At(int32_t x, int32_t y) const { return &rgba[static_cast<size_t>((y * w + x) * 4)]; }
-};
-
-Pixels ReadPng(const std::string& file) {
-    Pixels out;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return out;
-    png.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
-        out.w = static_cast<int32_t>(png.width);
-        out.h = static_cast<int32_t>(png.height);
-    }
-    png_image_free(&png);
-    return out;
-}
+using Pixels = PngPixels;
 
 // The trough under a point of a backdrop picture: the solid region of even shade around it (each
 // pixel within 12 of its neighbour in every channel), which a darker or lighter rim closes. Its
@@ -117,7 +98,7 @@ protected:
     // trough is no more than a rim wider than the fill.
     void ExpectFillInTrough(const std::string& backdropName, const Quad& backdrop, const Quad& fill,
                             const std::string& where) {
-        const Pixels p = ReadPng(std::string(KH_BINARY_DIR) + "/run/data/" + backdropName);
+        const Pixels p = ReadPngPixels(std::string(KH_BINARY_DIR) + "/run/data/" + backdropName);
         ASSERT_GT(p.w, 0) << backdropName;
         const float sx = static_cast<float>(p.w) / backdrop.w(), sy = static_cast<float>(p.h) / backdrop.h();
         const float fx1 = (fill.x1 - backdrop.x1) * sx, fx2 = (fill.x2 - backdrop.x1) * sx;
