@@ -122,27 +122,27 @@ Canvas Flames(int32_t frames, int32_t size) {
 Canvas Bubble(int32_t index) {
     VectorPicture pic(48, 40);
     cairo_t* cr = pic.Cr();
+    // The path filled white in a dark rim.
+    const auto fillInRim = [cr] {
+        SetRgb(cr, 252, 250, 242);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.6);
+        SetRgb(cr, 70, 60, 60);
+        cairo_stroke(cr);
+    };
     // The tail, then the cloud over it, each with a dark rim.
     cairo_move_to(cr, 15.0, 26.0);
     cairo_line_to(cr, 13.0, 39.0);
     cairo_line_to(cr, 25.0, 28.0);
     cairo_close_path(cr);
-    SetRgb(cr, 252, 250, 242);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.6);
-    SetRgb(cr, 70, 60, 60);
-    cairo_stroke(cr);
+    fillInRim();
     cairo_save(cr);
     cairo_translate(cr, 24.0, 15.5);
     cairo_scale(cr, 22.5, 14.5);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 6.283185307179586);
     cairo_restore(cr);
-    SetRgb(cr, 252, 250, 242);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.6);
-    SetRgb(cr, 70, 60, 60);
-    cairo_stroke(cr);
+    fillInRim();
     // The tail's root over the cloud's rim, so the two make one outline.
     cairo_move_to(cr, 16.0, 26.5);
     cairo_line_to(cr, 14.3, 36.8);
