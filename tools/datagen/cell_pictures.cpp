@@ -1,5 +1,5 @@
-// The pictures laid over a cell's ground: six wood-road tiles, six stone-road tiles, six reed
-// tiles of irrigated ground, and the gold stone that stands on the gold-source cell.
+// The pictures laid over a cell's ground: six wood-road tiles, six stone-road tiles, six tiles
+// of drained (irrigated) ground, and the gold stone that stands on the gold-source cell.
 #include <cmath>
 #include <string>
 
@@ -43,18 +43,32 @@ Canvas RoadTile(bool stone, int32_t variant) {
     return c;
 }
 
-// Blades of reed standing in wet ground.
+// Drained ground: firm light earth with a reed channel of clear water running across the cell from
+// its upper-left side to its lower-right side, reeds standing along its banks; each variant bends
+// the channel a little. It reads apart from the dark wet swamp around it at a glance.
 Canvas ReedTile(int32_t variant) {
     Canvas c(kCellTileWidth, kCellTileHeight);
+    constexpr double kSlope = static_cast<double>(kCellTileHeight) / kCellTileWidth;
+    constexpr double kWater = 2.6, kBank = 4.2, kReeds = 9.0;
     for (int32_t y = 0; y < c.h; ++y)
         for (int32_t x = 0; x < c.w; ++x) {
             const double inside = CellTileInside(x, y);
-            if (inside < 0.05) continue;
-            const bool blade = ((x * 7 + variant * 11) % 9 == 0) && ((y + x + variant) % 5 != 0);
-            if (blade)
-                c.Set(x, y, 70, ClampByte(140 + 20 * std::sin(y * 0.5 + variant)), 50, 235);
-            else
-                c.Set(x, y, 60, 80, 60, ClampByte(inside * 260.0));
+            if (inside < 0.04) continue;
+            const uint8_t a = ClampByte(inside < 0.12 ? inside * 2000.0 : 245.0);
+            const double bend = 1.6 * std::sin(x * 0.16 + variant * 1.1);
+            const double off =
+                std::fabs((y + 0.5 - kCellTileHeight / 2.0) - (x + 0.5 - kCellTileWidth / 2.0) * kSlope - bend);
+            if (off < kWater) {
+                const double ripple = 0.9 + 0.1 * std::sin(x * 0.8 + y * 0.4 + variant);
+                c.Set(x, y, ClampByte(70 * ripple), ClampByte(140 * ripple), ClampByte(205 * ripple), a);
+            } else if (off < kBank) {
+                c.Set(x, y, 112, 94, 60, a);
+            } else if (off < kReeds && (x * 7 + variant * 11) % 5 == 0 && (y + variant) % 4 != 0) {
+                c.Set(x, y, 62, ClampByte(150 + 20 * std::sin(y * 0.5 + variant)), 48, a);
+            } else {
+                const double grain = 0.92 + 0.08 * std::sin(x * 0.9 + y * 1.7 + variant * 2.3);
+                c.Set(x, y, ClampByte(176 * grain), ClampByte(164 * grain), ClampByte(100 * grain), a);
+            }
         }
     return c;
 }
