@@ -113,6 +113,14 @@ PlacementRefusalAt PlacementRefusedAt(PlacementRefusal reason, const CMapEllemen
 }
 }  // namespace
 
+bool PlacementGroundSuits(int32_t typeCode, Terrain terrain) {
+    if (IsWaterTerrain(terrain) || PlacementGroundIsBare(terrain)) return false;
+    if (typeCode == BuildingType::ForestClearing) return true;
+    const bool wet = terrain == Terrain::Swamp || terrain == Terrain::Lava;
+    if (wet != (typeCode == BuildingType::Irrigation)) return false;
+    return PlacementTerrainPasses(typeCode, static_cast<int32_t>(terrain));
+}
+
 PlacementRefusalAt WhyPlacementRefused(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement,
                                        int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h) {
     const CBuildingDesc* desc = buildings.GetBuildingDesc(descIndex);

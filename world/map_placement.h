@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+enum class Terrain : int32_t;
+
 struct MapBuildings;
 struct MapGrid;
 struct MapPlacement;
@@ -33,5 +35,10 @@ struct PlacementRefusalAt {
 // The reason CanPlaceBuilding gives 0 (or -1) for the same area; kNone when it gives 1.
 PlacementRefusalAt WhyPlacementRefused(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement,
                                        int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h);
+// Whether a kind of that type code may stand on the terrain by the grounds the placement test asks
+// of it (no building on water or bare ground, reed channels into swamp and lava only and nothing
+// else there, the kinds with a ground of their own): the ground colouring shown while placing
+// follows the same rule. What stands on the cell and its zone are not looked at.
+bool PlacementGroundSuits(int32_t typeCode, Terrain terrain);
 // The dwellings' type codes.
 bool IsHouseType(int32_t typeCode);

@@ -6,6 +6,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_ellement.h"
+#include "world/map_placement.h"
 #include "world/map_placement_state.h"
 
 namespace {
@@ -21,7 +22,8 @@ constexpr uint32_t PlaceRange(int32_t from, int32_t to) {
 }
 
 // The kinds of one row of the table: what makes a cell unusable (besides terrain no one walks
-// on) and what favours it; any occupation refuses it.
+// on, and any ground the placement test refuses the kind) and what favours it; any occupation
+// refuses it.
 struct PlaceRule {
     int32_t fromType, toType;
     uint32_t unusable;
@@ -38,6 +40,7 @@ constexpr PlaceRule kPlaceRules[] = {
     {48, 53, PlaceBits({4, 8, 9, 11, 12}) | PlaceRange(14, 18), PlaceBits({19})},
     {20, 22, PlaceBits({4, 8, 9, 11, 12}) | PlaceRange(14, 19), 0},
     {55, 55, PlaceBits({4, 8, 9, 11, 12, 14, 15, 17, 18}), 0},
+    {38, 40, PlaceBits({4, 14}), 0},  // junk, found things and obelisks go on every firm ground
 };
 constexpr uint32_t kPlaceRoadUnusable = PlaceBits({4, 8, 9, 11, 12, 14, 18});
 
@@ -58,7 +61,9 @@ CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t ty
     const bool trees = cell.TreeCells.count > 0;
     const bool occupied = trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell);
     if (typeCode == BuildingType::WoodRoad || typeCode == BuildingType::StoneRoad) {
-        if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain)) return CellPlacementClass::kUnusable;
+        if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain) ||
+            !PlacementGroundSuits(typeCode, cell.TerrainType))
+            return CellPlacementClass::kUnusable;
         const bool sameRoad = typeCode == BuildingType::WoodRoad ? cell.RoadWood != 0 : cell.RoadStone != 0;
         const bool refused = trees || PlaceOtherBuilding(cell) ||
                              (typeCode == BuildingType::WoodRoad && cell.RoadStone) ||
@@ -82,7 +87,9 @@ CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t ty
             favoured = rule.favoured;
             break;
         }
-    if (PlaceHas(unusable, terrain)) return CellPlacementClass::kUnusable;
+    // A kind with a ground of its own shows every other ground as unusable, as the test refuses it.
+    if (PlaceHas(unusable, terrain) || !PlacementGroundSuits(typeCode, cell.TerrainType))
+        return CellPlacementClass::kUnusable;
     if (occupied) return CellPlacementClass::kRefused;
     return PlaceHas(favoured, terrain) ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
 }
