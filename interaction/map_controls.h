@@ -46,6 +46,10 @@ public:
     // and its tags.
     void MovePlacement(int32_t mapX, int32_t mapY, int32_t centre);
     void ClearPlacementTags();
+    // Once a frame while a placement is under way the footprint is tested again where it stands:
+    // the world may have changed under a still pointer (a tree grown, a road piece laid, a building
+    // put up), and the ghost shows what a click there would get.
+    void RetestPlacement();
     // The two steps a left release in placement mode or with a villager in the hand takes.
     void ReleasePlacement(int32_t x, int32_t y);
     void DropDraggedUnit(int32_t x, int32_t y);

@@ -11,7 +11,10 @@ void CMapControls::RebuildHud() { hud_.CreateInterface(); }
 
 void CMapControls::ClearHud() { hud_.Clear(); }
 
-void CMapControls::UpdateHud(float dt) { hud_.Update(dt); }
+void CMapControls::UpdateHud(float dt) {
+    RetestPlacement();
+    hud_.Update(dt);
+}
 
 // The pointers toward the givers out of view lie on the map, under the HUD.
 void CMapControls::DrawHudFrame(float alpha) {

@@ -123,6 +123,12 @@ void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
     map_input::TestPlacementAt(map_, cell);
 }
 
+void CMapControls::RetestPlacement() {
+    if (map_.Placement.PlacementDesc < 0) return;
+    ClearPlacementTags();
+    map_input::TestPlacementAt(map_, Point2i(map_.Placement.PlacementCol, map_.Placement.PlacementRow));
+}
+
 void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
     map_.Placement.MovedBuildingId = -1;

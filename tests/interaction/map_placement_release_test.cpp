@@ -190,3 +190,33 @@ TEST_F(MapInputTest, TheRoadsGhostOverARefusedCellShowsWhyAboveThePointer) {
     EXPECT_NE(shown(400, 380).find("A TREE GROWS HERE"), std::string::npos);
     EXPECT_EQ(shown(600, 380).find("A TREE GROWS HERE"), std::string::npos);  // a free cell: nothing to tell
 }
+
+// Under a still pointer the ghost shows what a click there would get: when the ground under it
+// changes or something is put up there, the footprint is tested again where it stands, and the
+// click agrees with it.
+TEST_F(MapInputTest, UnderAStillPointerTheGhostShowsWhatAClickThereGets) {
+    ControlsOf(map_).StartPlacement(Desc(20));
+    AddUnit(0, Box{}, 1, 1);  // an idle builder
+    MoveTo(500, 380);
+    ASSERT_EQ(map_.Placement.PlacementResult, 1);
+    const Point2i at = map_.Grid.ScreenToCell(500, 380);
+    CMapEllement* ground = map_.Grid.GetEllement(at.x, at.y);
+    ground->TerrainType = Terrain::Closed;
+    ControlsOf(map_).UpdateHud(0.025f);
+    EXPECT_EQ(map_.Placement.PlacementResult, 0);  // red, as the click is refused
+    EXPECT_EQ(GhostCount(), 1);
+    const int32_t effects = map_.EffectLists.ScreenEffects.count;
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
+    EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);  // why it is refused
+    ground->TerrainType = Terrain::Land;
+    ground->RoadWood = 1;  // a road piece laid under the ghost
+    ControlsOf(map_).UpdateHud(0.025f);
+    EXPECT_EQ(map_.Placement.PlacementResult, 0);
+    ground->RoadWood = 0;
+    ControlsOf(map_).UpdateHud(0.025f);
+    EXPECT_EQ(map_.Placement.PlacementResult, 1);  // green again
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+    EXPECT_EQ(map_.BuildingReg.Buildings[0]->Col, at.x);
+}
