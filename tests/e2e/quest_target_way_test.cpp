@@ -96,8 +96,8 @@ protected:
 };
 
 // The quests whose places lie on the map, one of each kind of place: buildings to repair, the road's
-// missing cells, the black swamp's wet cells, the bound soldiers' tents, the spiders, the temple
-// ground's building, the fallen crystals.
+// missing cells, the black swamp's wet cells, the bound soldiers' tents, the spiders, the junk
+// piles, the temple ground's building, the fallen crystals.
 TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
     CMap& map = *g_pMap;
     AnswerTheStart();
@@ -108,9 +108,13 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         int32_t quest;
         const char* places;
     };
-    const Case cases[] = {{79, "damaged buildings"}, {104, "missing road cells"},
-                          {110, "wet swamp cells"},  {131, "soldiers' tents"},
-                          {112, "spiders"},          {103, "temple ground's building"},
+    const Case cases[] = {{79, "damaged buildings"},
+                          {104, "missing road cells"},
+                          {110, "wet swamp cells"},
+                          {131, "soldiers' tents"},
+                          {112, "spiders"},
+                          {7, "junk piles"},
+                          {103, "temple ground's building"},
                           {132, "fallen crystals"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("quest ") + std::to_string(c.quest) + ", " + c.places);
