@@ -2,7 +2,6 @@
 #include "interaction/quest_giver_way.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"

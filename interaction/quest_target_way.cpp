@@ -2,7 +2,6 @@
 #include "interaction/quest_target_way.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
