@@ -25,6 +25,9 @@ constexpr float kTargetPortrait = 34.0f;
 std::vector<TargetPointer> FindTargetPointers(CMap& map) {
     std::vector<TargetPointer> pointers;
     if (!g_pScene) return pointers;
+    // The pointers toward the givers keep their places; these go beside them.
+    std::vector<quest_way::EdgePoint> standing;
+    for (const GiverPointer& g : FindGiverPointers(map)) standing.push_back({g.x, g.y, g.angle});
     const float w = static_cast<float>(g_pScene->GetScreenWidth());
     // The middle of the clear part, on the map: the nearest place is the one nearest to it.
     const float mx = w * 0.5f - map.Camera.CameraX,
@@ -50,8 +53,10 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
             }
         }
         if (seen || !nearest) continue;
-        const quest_way::EdgePoint e =
-            quest_way::EdgeToward(nearest->x + map.Camera.CameraX, nearest->y + map.Camera.CameraY);
+        const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
+        quest_way::EdgePoint e = quest_way::EdgeToward(tx, ty);
+        quest_way::KeepApart(&e, standing, tx, ty);
+        standing.push_back(e);
         TargetPointer p;
         p.questId = quest->Id;
         p.x = e.x;

@@ -21,6 +21,8 @@ constexpr uint32_t kWayAddWord = 0x25010402;
 // pointer, its arrow out toward the edge, stays clear of the HUD's top row, its bottom bar and the
 // sides.
 constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
+// A press this near a pointer's middle takes it (layout units).
+constexpr float kWayPressRadius = 30.0f;
 // The HUD's pieces reach this far in: the top row's right panel and the ornament in its middle, the
 // bottom bar with the tabs over it (layout units).
 constexpr float kClearTop = 92.0f, kClearBottom = 134.0f;
@@ -66,8 +68,31 @@ EdgePoint EdgeToward(float sx, float sy) {
     return p;
 }
 
+void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty) {
+    const float gap = 2.0f * ScaleX(kWayPressRadius);
+    const float left = ScaleX(kWaySide), right = ScreenW() - ScaleX(kWaySide);
+    const float top = ScaleY(kWayTop), bottom = ScreenH() - ScaleY(kWayBottom);
+    bool moved = false;
+    // Along the edge: across the line the pointer points along.
+    const float ax = std::cos(p->angle), ay = std::sin(p->angle);
+    for (int32_t round = 0; round < 4; ++round) {
+        bool clear = true;
+        for (const EdgePoint& s : standing) {
+            const float dx = p->x - s.x, dy = p->y - s.y, d = std::sqrt(dx * dx + dy * dy);
+            if (d >= gap) continue;
+            clear = false;
+            const float side = dx * ax + dy * ay < 0.0f ? -1.0f : 1.0f;
+            p->x = std::clamp(p->x + side * ax * (gap - d + 1.0f), left, right);
+            p->y = std::clamp(p->y + side * ay * (gap - d + 1.0f), top, bottom);
+            moved = true;
+        }
+        if (clear) break;
+    }
+    if (moved) p->angle = std::atan2(-(tx - p->x), ty - p->y);
+}
+
 bool PointerHit(const EdgePoint& p, int32_t x, int32_t y) {
-    const float r = ScaleX(30.0f);
+    const float r = ScaleX(kWayPressRadius);
     const float dx = static_cast<float>(x) - p.x, dy = static_cast<float>(y) - p.y;
     return dx * dx + dy * dy <= r * r;
 }

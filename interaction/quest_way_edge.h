@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 class CMap;
 struct TextureRecord;
@@ -26,6 +27,9 @@ bool HudCovers(CMap& map, float x, float y, float w, float h);
 bool InView(float sx, float sy, float top, float bottom);
 // Where the line from the middle of the pointers' area to the screen point leaves that area.
 EdgePoint EdgeToward(float sx, float sy);
+// Moves the pointer along the screen's edge off the pointers already standing there, so that none
+// covers another, its tip turned again toward the place at the screen point (tx, ty).
+void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty);
 // The pointer whose middle lies within reach of the screen point.
 bool PointerHit(const EdgePoint& p, int32_t x, int32_t y);
 // Glides the view so that the map span from `top` to `bottom` at `x` comes to the middle of the

@@ -179,6 +179,43 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
     }
 }
 
+// The hall waits with a quest and is the one damaged building the repair quest asks for: its two
+// pointers stand apart at the screen's edge, both turned toward it, and each takes its own click.
+TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
+    CMap& map = *g_pMap;
+    AnswerTheStart();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
+    ASSERT_NE(hall, nullptr);
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (CBuilding* b = map.BuildingReg.Buildings[k]) b->SetDamageMark(b == hall ? 1 : 0);
+    CQuest* repair = Take(map, 79);
+    ASSERT_NE(repair, nullptr);
+    CQuest* waiting = map.QuestLog.FindQuestById(7);
+    ASSERT_NE(waiting, nullptr);
+    waiting->IsActive = 1;
+    waiting->IsOffered = 1;
+    waiting->OfferMode = 2;
+    waiting->GiverBuildingId = hall->Id;
+    hall->SetLinkedQuest(waiting->Id);
+    map.Camera.CameraX = map.Camera.CameraMinX;
+    map.Camera.CameraY = map.Camera.CameraMinY;
+    e2e::StepGameScreen(2);
+
+    const std::vector<GiverPointer> givers = FindGiverPointers(map);
+    const std::vector<TargetPointer> places = FindTargetPointers(map);
+    ASSERT_EQ(givers.size(), 1U);
+    const TargetPointer* place = PointerOf(places, repair->Id);
+    ASSERT_NE(place, nullptr);
+    EXPECT_GE(std::hypot(place->x - givers[0].x, place->y - givers[0].y), 60.0f) << "the pointers cover each other";
+    const float toX = place->targetX + map.Camera.CameraX - place->x,
+                toY = place->targetY + map.Camera.CameraY - place->y;
+    EXPECT_GT((-std::sin(place->angle) * toX + std::cos(place->angle) * toY) / std::hypot(toX, toY), 0.99f)
+        << "the moved pointer's tip does not point at its place";
+    EXPECT_EQ(TargetPointerAt(map, static_cast<int32_t>(place->x), static_cast<int32_t>(place->y)), 0);
+    EXPECT_EQ(GiverPointerAt(map, static_cast<int32_t>(givers[0].x), static_cast<int32_t>(givers[0].y)), 0);
+}
+
 // The tile under the road quest's portrait: parchment with the count written on it, which changes
 // when a missing piece is laid.
 TEST_F(QuestTargetWayTest, TheRoadQuestsIconCountsTheMissingPieces) {
