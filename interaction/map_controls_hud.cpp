@@ -1,6 +1,7 @@
 // What the world asks of the HUD, handed to the controls' CMapHud.
 #include "interaction/map_controls.h"
 #include "interaction/quest_giver_way.h"
+#include "interaction/quest_target_way.h"
 
 CControl* CMapControls::HudControl(int32_t index) { return hud_.GetControl(index); }
 
@@ -16,9 +17,11 @@ void CMapControls::UpdateHud(float dt) {
     hud_.Update(dt);
 }
 
-// The pointers toward the givers out of view lie on the map, under the HUD.
+// The pointers toward the givers and the running quests' places out of view lie on the map, under
+// the HUD.
 void CMapControls::DrawHudFrame(float alpha) {
     DrawGiverPointers(map_, alpha);
+    DrawTargetPointers(map_, alpha);
     hud_.DrawInterface(alpha);
 }
 

@@ -8,7 +8,7 @@
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "interaction/map_input.h"
-#include "interaction/quest_giver_way.h"
+#include "interaction/quest_target_way.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -91,13 +91,13 @@ void HoverUnit(CMap& map, CUnit& unit) {
     map.Acts.HandOfGodAction = unit.Job == 2 || unit.Job == 3 ? 2 : 3;
 }
 
-// The pointer rests on the interface, a quest icon, a pointer toward a giver or a panel button: the
-// map is not under it.
+// The pointer rests on the interface, a quest icon, a way to a quest (a pointer toward a giver or
+// a place, a mark over the HUD) or a panel button: the map is not under it.
 bool HoverOverInterface(CMap& map, int32_t x, int32_t y) {
     if (map_input::WindowOpen()) return true;
     CMapHud* hud = FindMapHud(map);
     if (!hud) return false;  // no HUD without the controls
-    if (hud->HitTestInterface(x, y) || hud->FindQuestAt(x, y) || GiverPointerAt(map, x, y) >= 0) return true;
+    if (hud->HitTestInterface(x, y) || hud->FindQuestAt(x, y) || QuestWayAt(map, x, y)) return true;
     const int32_t position = static_cast<int32_t>(static_cast<uint32_t>(y & 0xFFFF) << 16 | (x & 0xFFFF));
     for (int32_t k = 0; k < hud->HintButtons.count; ++k)
         if (hud->HintButtons[k] && hud->HintButtons[k]->OnMouseMove(0, position)) return true;

@@ -9,7 +9,7 @@
 #include "interaction/hud_tabs.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_input.h"
-#include "interaction/quest_giver_way.h"
+#include "interaction/quest_target_way.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
@@ -185,8 +185,7 @@ int32_t CMapControls::OnMouseMove(int32_t code, int32_t position) {
         if (map_.Records.Highlights[k]) map_.Records.Highlights[k]->hovered = 0;
     if (onHud) return 1;
     const int32_t sceneX = g_pScene ? g_pScene->mouseX : x, sceneY = g_pScene ? g_pScene->mouseY : y;
-    if (hud_.HitTestInterface(sceneX, sceneY) || hud_.FindQuestAt(sceneX, sceneY) ||
-        GiverPointerAt(map_, sceneX, sceneY) >= 0)
+    if (hud_.HitTestInterface(sceneX, sceneY) || hud_.FindQuestAt(sceneX, sceneY) || QuestWayAt(map_, sceneX, sceneY))
         return 1;
     if (map_input::OfferToControls(hud_.HintButtons, [&](CControl& c) { return c.OnMouseMove(code, position); }))
         return 1;

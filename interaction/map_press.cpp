@@ -10,6 +10,7 @@
 #include "interaction/map_hud.h"
 #include "interaction/map_input.h"
 #include "interaction/quest_giver_way.h"
+#include "interaction/quest_target_way.h"
 #include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_action_desc.h"
@@ -30,8 +31,8 @@ int32_t PressMapCoord(int32_t screen, float camera) {
     return static_cast<int32_t>(static_cast<float>(screen) - camera);
 }
 
-// The HUD, the interface frames, the quest icons, the pointers toward waiting givers and the hint
-// buttons, in that order; 1 when one of them took the press.
+// The HUD, the interface frames, the quest icons, the pointers toward waiting givers and running
+// quests' places and the hint buttons, in that order; 1 when one of them took the press.
 int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t x, int32_t y) {
     CMapHud* hud = FindMapHud(map);
     if (!hud) return 0;  // no HUD without the controls
@@ -44,7 +45,7 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
     }
-    if (PressGiverPointer(map, x, y)) return 1;
+    if (PressGiverPointer(map, x, y) || PressTargetPointer(map, x, y)) return 1;
     return map_input::OfferToControls(hud->HintButtons, [&](CControl& c) { return c.OnPress(code, position); });
 }
 

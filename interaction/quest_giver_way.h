@@ -6,12 +6,13 @@ class CMap;
 
 // The way to a quest that waits at its giver out of view: at the screen's edge, on the line from
 // the screen's middle to the giver, the giver's mark turned to point at it. A click on it glides
-// the view to the giver.
+// the view to the giver, its mark above it in the clear part of the screen.
 struct GiverPointer {
     int32_t buildingId = -1;
     float x = 0.0f, y = 0.0f;            // the pointer's middle on the screen
     float angle = 0.0f;                  // the mark's turn, clockwise, so that its tip points at the giver
     float giverX = 0.0f, giverY = 0.0f;  // the giver's middle on the map
+    float markTop = 0.0f;                // the top of its mark on the map
 };
 
 // The pointers of the givers with a waiting quest that stand out of view, in building order.

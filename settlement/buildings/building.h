@@ -325,6 +325,8 @@ public:
     void ResetDrawnPasses() { DrawnMain = DrawnBody = DrawnBase = 0; }
     // Its fade: it fades out (to be removed) once asked, else fades in to 1.
     float GetAlpha() const { return Alpha; }
+    // How far the quest bubbles and the giver's mark have faded in.
+    float GetQuestSignAlpha() const { return QuestSignAlpha; }
     void StartFadeOut() { FadeOut = 1; }
     bool IsFadingOut() const { return FadeOut != 0; }
 

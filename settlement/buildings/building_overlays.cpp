@@ -1,5 +1,6 @@
 // The signs a building's main pass puts on it: the worker icons, the damaged and no-road signs,
 // the flames, the quest arrow, the countdown badges, the city-hall flags and the quest bubbles.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/screen_scale.h"
@@ -14,9 +15,11 @@
 #include "settlement/buildings/fire_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "world/drawing/hint_pictures.h"
+#include "world/map.h"
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_camera.h"
+#include "world/map_controls_hooks.h"
 #include "world/map_ellement.h"
 #include "world/map_grid.h"
 #include "world/map_placement.h"
@@ -139,6 +142,14 @@ void CBuilding::QuestMarkTopLeft(int32_t width, int32_t height, float* x, float*
     QuestBubbleCentre(2, x, y);
     *x = std::trunc(*x - static_cast<float>(width) * 0.5f);
     *y = std::trunc(*y - 20.0f * OverlaysScreenH() / 768.0f - static_cast<float>(height));
+    // A giver near the map's top edge: with the view as high as it goes, no scroll brings its mark
+    // down from above the screen or from under the HUD's top, so the mark comes down below them.
+    CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
+    if (!controls || WorldCamera().CameraY < -0.5f) return;
+    const float cameraX = WorldCamera().CameraX, cameraY = WorldCamera().CameraY;
+    auto sx = static_cast<int32_t>(*x + cameraX), sy = std::max(static_cast<int32_t>(*y + cameraY), 0);
+    controls->KeepClearOfHud(width, height, &sx, &sy);
+    *y = std::max(*y, static_cast<float>(sy) - cameraY);
 }
 
 void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised) {

@@ -1,5 +1,6 @@
 // A running quest's icon group on the left edge of the screen: the giver's portrait, the hand-in
-// arrow and the clock tile with the time left; its hit test.
+// arrow, the clock tile with the time left and a road quest's tile with the road pieces it still
+// lacks; its hit test.
 #include <algorithm>
 #include <cstdint>
 
@@ -11,6 +12,8 @@
 #include "world/map_access.h"
 #include "world/map_fonts.h"
 #include "world/map_records.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/road_quest_gap.h"
 #include "world/records/quest.h"
 #include "world/records/quest_draw.h"
 
@@ -18,6 +21,9 @@ namespace {
 constexpr uint32_t kQuestWord = 0x65010404;
 constexpr uint32_t kQuestAddWord = 0x25010402;
 constexpr int32_t kQuestTimeTextSize = 64;
+// The gold mark the road quest's missing cells carry on the ground.
+constexpr const char* kQuestRoadMark = "data\\road_mark.png";
+constexpr uint32_t kQuestRoadGold = 0x00FFBE1Eu;
 
 uint32_t QuestByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 uint32_t QuestWhite(float v) { return QuestByte(v) << 24 | 0x00FFFFFFu; }
@@ -76,6 +82,38 @@ void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
     if (quest.IconPulse > 0.0f) QuestDraw(kQuestAddWord, tile, tx, ty, QuestGrey(pulse * 255.0f * a * 0.5f), 0);
     if (hovered) QuestDraw(kQuestAddWord, tile, tx, ty, QuestGrey(a * 255.0f * 0.25f), 0);
 }
+
+// A road quest not yet linked: under its portrait (under the clock, when it has one) the clock's
+// tile with the gold cell mark and the count of the road pieces still missing, the cells marked
+// gold on the map, readable without its window.
+void QuestDrawRoadCount(CQuest& quest, float a) {
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    if (!g_pMap || quest.Progress > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return;
+    TextureRecord* tile = QuestPicture(QuestEntryId(InterfaceEntry::QuestClock));
+    if (!tile) return;
+    const int32_t missing = FindRoadQuestGap(*g_pMap, stone, col, row).missing;
+    if (missing <= 0) return;
+    const float tx = quest.IconX + ScaleX(5.0f), ty = quest.IconY + ScaleY(quest.TimeLimit > 0.0f ? 102.0f : 66.0f);
+    QuestDraw(kQuestWord, tile, tx, ty, QuestWhite(a * 255.0f), 0);
+    if (TextureRecord* mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kQuestRoadMark, 1))) {
+        const float w = ScaleX(24.0f), h = w * static_cast<float>(mark->height) / static_cast<float>(mark->width);
+        grDrawSprite(kQuestWord, static_cast<int32_t>(tx + ScaleX(6.0f)),
+                     static_cast<int32_t>(ty + (static_cast<float>(tile->height) - h) * 0.5f), static_cast<int32_t>(w),
+                     static_cast<int32_t>(h), mark, 0, 0, mark->width, mark->height,
+                     QuestByte(a * 255.0f) << 24 | kQuestRoadGold, 0);
+    }
+    char16_t text[kQuestTimeTextSize];
+    const TextFormatArg arg = TextFormatArg::Number(missing);
+    FormatTextArgs(text, kQuestTimeTextSize, u"%d", &arg, 1);
+    const int32_t font = WorldFonts().DiaryFont;
+    float scale = 1.0f;
+    const float width = g_pScene->GetTextWidth(font, text), height = g_pScene->GetFontHeight(font);
+    if (width > ScaleX(28.0f)) scale = ScaleX(28.0f) / width;
+    if (height * scale > ScaleY(17.0f)) scale *= ScaleY(17.0f) / (height * scale);
+    g_pScene->DrawText(font, text, tx + ScaleX(46.0f), ty + ScaleY(13.5f), scale, kQuestWord, QuestClockColour(60, a),
+                       0, 0, 0);
+}
 }  // namespace
 
 InterfaceEntry QuestPortraitEntry(int32_t giverKind) {
@@ -116,6 +154,7 @@ int32_t CQuest::Draw(float alpha) {
         if (hovered) QuestDraw(kQuestAddWord, arrow, x, y, QuestGrey(ReadyGlow * 255.0f * a * 0.25f), time);
     }
     if (TimeLimit > 0.0f) QuestDrawClock(*this, a, pulse, hovered);
+    if (!fading) QuestDrawRoadCount(*this, a);
     return 1;
 }
 

@@ -1,0 +1,113 @@
+// The pointers at the screen's edge toward the places of the running quests out of view.
+#include "interaction/quest_target_way.h"
+
+#include <algorithm>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "interaction/quest_giver_way.h"
+#include "interaction/quest_way_edge.h"
+#include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/quest_draw.h"
+#include "world/records/quest_targets.h"
+
+namespace {
+constexpr uint32_t kTargetWord = 0x65010404;
+// The pointer of a running quest is the giver's mark with the quest's portrait on its badge, told
+// apart from the pointers toward a waiting giver by it; the portrait's size (layout units).
+constexpr uint32_t kTargetTint = 0x00FFFFFFu;
+constexpr float kTargetPortrait = 34.0f;
+}  // namespace
+
+std::vector<TargetPointer> FindTargetPointers(CMap& map) {
+    std::vector<TargetPointer> pointers;
+    if (!g_pScene) return pointers;
+    // The pointers toward the givers keep their places; these go beside them.
+    std::vector<quest_way::EdgePoint> standing;
+    for (const GiverPointer& g : FindGiverPointers(map)) standing.push_back({g.x, g.y, g.angle});
+    const float w = static_cast<float>(g_pScene->GetScreenWidth());
+    // The middle of the clear part, on the map: the nearest place is the one nearest to it.
+    const float mx = w * 0.5f - map.Camera.CameraX,
+                my = (quest_way::ClearTop() + quest_way::ClearBottom()) * 0.5f - map.Camera.CameraY;
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
+        CQuest* quest = map.QuestLog.GetQuestByRef(position);
+        if (!quest) continue;
+        const std::vector<Vector2f> places = QuestTargetPoints(map, *quest);
+        bool seen = false;
+        const Vector2f* nearest = nullptr;
+        float best = 0.0f;
+        for (const Vector2f& at : places) {
+            const float sx = at.x + map.Camera.CameraX, sy = at.y + map.Camera.CameraY;
+            if (quest_way::InView(sx, sy, quest_way::ClearTop(), quest_way::ClearBottom()) &&
+                !quest_way::HudCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f)) {
+                seen = true;
+                break;
+            }
+            const float d = (at.x - mx) * (at.x - mx) + (at.y - my) * (at.y - my);
+            if (!nearest || d < best) {
+                nearest = &at;
+                best = d;
+            }
+        }
+        if (seen || !nearest) continue;
+        const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
+        quest_way::EdgePoint e = quest_way::EdgeToward(tx, ty);
+        quest_way::KeepApart(&e, standing, tx, ty);
+        standing.push_back(e);
+        TargetPointer p;
+        p.questId = quest->Id;
+        p.x = e.x;
+        p.y = e.y;
+        p.angle = e.angle;
+        p.targetX = nearest->x;
+        p.targetY = nearest->y;
+        pointers.push_back(p);
+    }
+    return pointers;
+}
+
+void DrawTargetPointers(CMap& map, float alpha) {
+    TextureRecord* mark = quest_way::Mark(map);
+    if (!mark || !g_pScene) return;
+    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
+    const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+    const int32_t hovered = TargetPointerAt(map, g_pScene->mouseX, g_pScene->mouseY);
+    for (size_t n = 0; n < pointers.size(); ++n) {
+        const TargetPointer& p = pointers[n];
+        quest_way::DrawTurnedMark(*mark, {p.x, p.y, p.angle}, a, kTargetTint, static_cast<int32_t>(n) == hovered);
+        const CQuest* quest = map.QuestLog.FindQuestById(p.questId);
+        const InterfaceEntry entry = quest ? QuestPortraitEntry(quest->GiverKind) : InterfaceEntry::None;
+        const int32_t id = entry != InterfaceEntry::None ? map.Records.GetInterfaceSprite(entry) : -1;
+        TextureRecord* portrait = id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
+        if (!portrait || portrait->width <= 0 || portrait->height <= 0) continue;
+        const float side = ScaleX(kTargetPortrait);
+        const float k = side / static_cast<float>(std::max(portrait->width, portrait->height));
+        const auto pw = static_cast<int32_t>(k * static_cast<float>(portrait->width));
+        const auto ph = static_cast<int32_t>(k * static_cast<float>(portrait->height));
+        grDrawSprite(kTargetWord, static_cast<int32_t>(p.x) - pw / 2, static_cast<int32_t>(p.y) - ph / 2, pw, ph,
+                     portrait, 0, 0, portrait->width, portrait->height, a << 24 | 0x00FFFFFFu, 0);
+    }
+}
+
+int32_t TargetPointerAt(CMap& map, int32_t x, int32_t y) {
+    const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+    for (size_t k = 0; k < pointers.size(); ++k)
+        if (quest_way::PointerHit({pointers[k].x, pointers[k].y, pointers[k].angle}, x, y))
+            return static_cast<int32_t>(k);
+    return -1;
+}
+
+int32_t PressTargetPointer(CMap& map, int32_t x, int32_t y) {
+    const int32_t at = TargetPointerAt(map, x, y);
+    if (at < 0) return 0;
+    const TargetPointer p = FindTargetPointers(map)[static_cast<size_t>(at)];
+    quest_way::GlideTo(map, p.targetX, p.targetY, p.targetY);
+    return 1;
+}
+
+bool QuestWayAt(CMap& map, int32_t x, int32_t y) {
+    return GiverPointerAt(map, x, y) >= 0 || TargetPointerAt(map, x, y) >= 0;
+}

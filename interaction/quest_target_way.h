@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CMap;
+
+// The way to a running quest's places while none of them shows: at the screen's edge the giver's
+// mark with the quest's portrait on its badge, turned toward the nearest place; a click glides the
+// view there.
+struct TargetPointer {
+    int32_t questId = -1;
+    float x = 0.0f, y = 0.0f;              // the pointer's middle on the screen
+    float angle = 0.0f;                    // the mark's turn, clockwise, so that its tip points at the place
+    float targetX = 0.0f, targetY = 0.0f;  // the nearest place on the map
+};
+
+// The pointers of the running quests none of whose places is in view, in the journal's order.
+std::vector<TargetPointer> FindTargetPointers(CMap& map);
+// Draws them at the map's alpha.
+void DrawTargetPointers(CMap& map, float alpha);
+// The pointer under the screen point, or -1 (an index into FindTargetPointers).
+int32_t TargetPointerAt(CMap& map, int32_t x, int32_t y);
+// A press on a pointer glides the view to its place; 1 when one took the press.
+int32_t PressTargetPointer(CMap& map, int32_t x, int32_t y);
+
+// A pointer toward a giver or a running quest's place lies under the screen point.
+bool QuestWayAt(CMap& map, int32_t x, int32_t y);

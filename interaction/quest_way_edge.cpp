@@ -1,0 +1,138 @@
+// The pointers' shared geometry: the clear part of the screen, the edge point toward a place, the
+// glide that brings a place into the clear part and the turned mark.
+#include "interaction/quest_way_edge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen_scale.h"
+#include "engine/graphics/gr_draw.h"
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "interaction/map_hud.h"
+#include "world/map.h"
+
+namespace quest_way {
+
+namespace {
+constexpr uint32_t kWayWord = 0x65010404;
+constexpr uint32_t kWayAddWord = 0x25010402;
+// The pointers' badges keep this far inside the screen (1024 x 768 layout units), so that the whole
+// pointer, its arrow out toward the edge, stays clear of the HUD's top row, its bottom bar and the
+// sides.
+constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
+// A press this near a pointer's middle takes it (layout units).
+constexpr float kWayPressRadius = 30.0f;
+// The HUD's pieces reach this far in: the top row's right panel and the ornament in its middle, the
+// bottom bar with the tabs over it (layout units).
+constexpr float kClearTop = 92.0f, kClearBottom = 134.0f;
+// The mark's picture: the badge's middle and bottom (pixels).
+constexpr int32_t kWayBadgeY = 22, kWayBadgeBottom = 45;
+
+float ScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
+float ScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
+}  // namespace
+
+float ClearTop() { return ScaleY(kClearTop); }
+float ClearBottom() { return ScreenH() - ScaleY(kClearBottom); }
+
+bool HudCovers(CMap& map, float x, float y, float w, float h) {
+    CMapHud* hud = FindMapHud(map);
+    if (!hud) return false;
+    // The HUD moves a panel off its pieces: one that moves lies over one.
+    const auto x0 = static_cast<int32_t>(std::floor(x)), y0 = static_cast<int32_t>(std::floor(y));
+    int32_t kx = x0, ky = y0;
+    hud->KeepClearOf(static_cast<int32_t>(std::ceil(w)), static_cast<int32_t>(std::ceil(h)), &kx, &ky);
+    return kx != x0 || ky != y0;
+}
+
+bool InView(float sx, float sy, float top, float bottom) {
+    const float margin = ScaleX(24.0f);
+    return sx >= margin && sx <= ScreenW() - margin && sy >= top && sy <= bottom;
+}
+
+EdgePoint EdgeToward(float sx, float sy) {
+    const float w = ScreenW(), h = ScreenH();
+    const float left = ScaleX(kWaySide), right = w - ScaleX(kWaySide);
+    const float top = ScaleY(kWayTop), bottom = h - ScaleY(kWayBottom);
+    const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
+    const float dx = sx - cx, dy = sy - cy;
+    float t = 1.0f;
+    if (dx != 0.0f) t = std::min(t, (dx > 0.0f ? right - cx : left - cx) / dx);
+    if (dy != 0.0f) t = std::min(t, (dy > 0.0f ? bottom - cy : top - cy) / dy);
+    EdgePoint p;
+    p.x = cx + dx * t;
+    p.y = cy + dy * t;
+    // The mark points down when unturned; turned clockwise by a, down becomes (-sin a, cos a).
+    p.angle = std::atan2(-dx, dy);
+    return p;
+}
+
+void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty) {
+    const float gap = 2.0f * ScaleX(kWayPressRadius);
+    const float left = ScaleX(kWaySide), right = ScreenW() - ScaleX(kWaySide);
+    const float top = ScaleY(kWayTop), bottom = ScreenH() - ScaleY(kWayBottom);
+    bool moved = false;
+    // Along the edge: across the line the pointer points along.
+    const float ax = std::cos(p->angle), ay = std::sin(p->angle);
+    for (int32_t round = 0; round < 4; ++round) {
+        bool clear = true;
+        for (const EdgePoint& s : standing) {
+            const float dx = p->x - s.x, dy = p->y - s.y, d = std::sqrt(dx * dx + dy * dy);
+            if (d >= gap) continue;
+            clear = false;
+            const float side = dx * ax + dy * ay < 0.0f ? -1.0f : 1.0f;
+            p->x = std::clamp(p->x + side * ax * (gap - d + 1.0f), left, right);
+            p->y = std::clamp(p->y + side * ay * (gap - d + 1.0f), top, bottom);
+            moved = true;
+        }
+        if (clear) break;
+    }
+    if (moved) p->angle = std::atan2(-(tx - p->x), ty - p->y);
+}
+
+bool PointerHit(const EdgePoint& p, int32_t x, int32_t y) {
+    const float r = ScaleX(kWayPressRadius);
+    const float dx = static_cast<float>(x) - p.x, dy = static_cast<float>(y) - p.y;
+    return dx * dx + dy * dy <= r * r;
+}
+
+void GlideTo(CMap& map, float x, float top, float bottom) {
+    // The glide centres a map point on the screen: the span's middle, moved by as much as the clear
+    // part's middle lies off the screen's. A point above or left of the map's first cells is aimed
+    // at the map's edge (a point off the map aims no glide).
+    const float clearMiddle = (ClearTop() + ClearBottom()) * 0.5f;
+    const float y = (top + bottom) * 0.5f + (ScreenH() * 0.5f - clearMiddle);
+    map.Camera.CenterCameraOn(std::max(x, 0.0f), std::max(y, 0.0f));
+}
+
+TextureRecord* Mark(CMap& map) {
+    const int32_t id = g_pScene ? map.Records.GetInterfaceSprite(InterfaceEntry::QuestGiverMark) : -1;
+    TextureRecord* mark = id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
+    return mark && mark->height > kWayBadgeBottom ? mark : nullptr;
+}
+
+void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {
+    const float k = ScaleX(1.0f);
+    const int32_t width = static_cast<int32_t>(k * static_cast<float>(mark.width));
+    const int32_t tall = static_cast<int32_t>(k * static_cast<float>(mark.height));
+    const int32_t badge = static_cast<int32_t>(k * static_cast<float>(kWayBadgeBottom));
+    // From the badge's middle to the picture's middle, along the pointer.
+    const float reach = k * (static_cast<float>(mark.height) * 0.5f - static_cast<float>(kWayBadgeY));
+    // The whole mark turned so that its arrow points at the place, its badge on the pointer's
+    // middle; then the badge again, upright, over the turned one.
+    const auto cx = static_cast<int32_t>(p.x - std::sin(p.angle) * reach);
+    const auto cy = static_cast<int32_t>(p.y + std::cos(p.angle) * reach);
+    const auto x = static_cast<int32_t>(p.x - static_cast<float>(width) * 0.5f);
+    const auto y = static_cast<int32_t>(p.y - k * static_cast<float>(kWayBadgeY));
+    const uint32_t a = std::min(alphaByte, 255u);
+    for (const uint32_t word : {kWayWord, kWayAddWord}) {
+        if (word == kWayAddWord && !lit) continue;
+        const uint32_t g = a / 3;
+        const uint32_t colour = word == kWayWord ? a << 24 | (tint & 0x00FFFFFFu) : 0xFF000000u | g << 16 | g << 8 | g;
+        grDrawSpriteRotated(word, cx, cy, width, tall, &mark, 0, 0, mark.width, mark.height, colour, 0, p.angle);
+        grDrawSprite(word, x, y, width, badge, &mark, 0, 0, mark.width, kWayBadgeBottom, colour, 0);
+    }
+}
+
+}  // namespace quest_way

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CMap;
+struct TextureRecord;
+
+// What the pointers toward a quest's places share: the part of the screen the HUD leaves clear, the
+// point at the screen's edge toward a place out of view, the glide there and the turned mark.
+namespace quest_way {
+
+// A pointer at the screen's edge: its middle, and the mark's turn, clockwise, so that its tip
+// points at the place.
+struct EdgePoint {
+    float x = 0.0f, y = 0.0f;
+    float angle = 0.0f;
+};
+
+// The part of the screen that no piece of the HUD covers: below its top row and its ornaments,
+// above its bottom bar (screen pixels).
+float ClearTop();
+float ClearBottom();
+// Whether a piece of the HUD covers part of the screen rectangle.
+bool HudCovers(CMap& map, float x, float y, float w, float h);
+// Whether the screen point lies inside the screen's sides by the margin and between the top and
+// bottom given (screen pixels).
+bool InView(float sx, float sy, float top, float bottom);
+// Where the line from the middle of the pointers' area to the screen point leaves that area.
+EdgePoint EdgeToward(float sx, float sy);
+// Moves the pointer along the screen's edge off the pointers already standing there, so that none
+// covers another, its tip turned again toward the place at the screen point (tx, ty).
+void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty);
+// The pointer whose middle lies within reach of the screen point.
+bool PointerHit(const EdgePoint& p, int32_t x, int32_t y);
+// Glides the view so that the map span from `top` to `bottom` at `x` comes to the middle of the
+// clear part of the screen, as near as the view's limits let it.
+void GlideTo(CMap& map, float x, float top, float bottom);
+// The giver's mark, the pointers' picture; null without it.
+TextureRecord* Mark(CMap& map);
+// The mark turned at the pointer, multiplied by the tint and lit when hovered, with its badge
+// upright on the pointer's middle.
+void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit);
+
+}  // namespace quest_way

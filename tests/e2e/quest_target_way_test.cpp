@@ -1,0 +1,346 @@
+// A running quest's places are found from anywhere on the map: while none of them shows, a pointer
+// at the screen's edge turns toward the nearest, and a click on it glides the view until one stands
+// in the part of the screen the HUD leaves clear. A road quest's missing pieces are counted on its
+// icon in the quest column. A giver at the map's top edge keeps its mark in sight after the glide
+// to it, though the view cannot go higher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/tarray.h"
+#include "engine/graphics/texture_record.h"
+#include "game/effects/effect.h"
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "game/windows/menu.h"
+#include "interaction/quest_giver_way.h"
+#include "interaction/quest_target_way.h"
+#include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
+#include "world/map.h"
+#include "world/map_camera.h"
+#include "world/map_effect_lists.h"
+#include "world/map_ellement.h"
+#include "world/map_events.h"
+#include "world/map_quest_log.h"
+#include "world/map_records.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/road_quest_gap.h"
+#include "world/records/quest.h"
+#include "world/records/quest_targets.h"
+
+namespace {
+
+// The part of the 1024 x 768 screen no piece of the HUD covers: below the top row's right panel
+// and its middle ornament, above the tabs over the bottom bar.
+constexpr float kClearLeft = 24.0f, kClearRight = 1000.0f, kClearTop = 92.0f, kClearBottom = 634.0f;
+
+class QuestTargetWayTest : public DemoLevelTest {
+protected:
+    QuestTargetWayTest() : DemoLevelTest(u"quest target way") {}
+
+    // The start's own windows and tips answered.
+    static void AnswerTheStart() {
+        e2e::StepGameScreen(4);
+        for (int32_t i = 0; i < 200 && (g_pScene->MenuCount() > 0 || g_pTips->GetActiveTip()); ++i) {
+            e2e::FadeOutEveryWindow();
+            e2e::LeaveActiveTip();
+            e2e::StepGameScreen(1);
+        }
+    }
+    // The quest taken, as its window's accept button takes it: started and in the quest column.
+    static CQuest* Take(CMap& map, int32_t id) {
+        int32_t position = -1;
+        CQuest* quest = map.QuestLog.FindQuestById(id, &position);
+        if (!quest) return nullptr;
+        quest->IsActive = 1;
+        quest->SetStarted();
+        map.QuestLog.AddQuestRef(0, position);
+        return quest;
+    }
+    static void Drop(CMap& map, CQuest& quest) {
+        int32_t position = -1;
+        map.QuestLog.FindQuestById(quest.Id, &position);
+        map.QuestLog.RemoveQuestRef(0, position);
+        quest.IsStarted = 0;
+        quest.IsActive = 0;
+    }
+    // The glide run until the view stands still.
+    static void Glide(const CMap& map) {
+        float lastX = map.Camera.CameraX, lastY = map.Camera.CameraY;
+        for (int32_t i = 0; i < 400; ++i) {
+            e2e::StepGameScreen(1);
+            if (map.Camera.CameraX == lastX && map.Camera.CameraY == lastY) return;
+            lastX = map.Camera.CameraX;
+            lastY = map.Camera.CameraY;
+        }
+    }
+    static bool InClearView(const CMap& map, const Vector2f& at) {
+        const float x = at.x + map.Camera.CameraX, y = at.y + map.Camera.CameraY;
+        return x >= kClearLeft && x <= kClearRight && y >= kClearTop && y <= kClearBottom;
+    }
+    static const TargetPointer* PointerOf(const std::vector<TargetPointer>& pointers, int32_t questId) {
+        for (const TargetPointer& p : pointers)
+            if (p.questId == questId) return &p;
+        return nullptr;
+    }
+};
+
+// The quests whose places lie on the map, one of each kind of place: buildings to repair, the road's
+// missing cells, the black swamp's wet cells, the bound soldiers' tents, the spiders, the junk
+// piles, the temple ground's building, the fallen crystals.
+TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
+    CMap& map = *g_pMap;
+    AnswerTheStart();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    // Every zone open: the places of the later quests lie beyond the start's.
+    map.Grid.OpenZoneLevel = 100;
+    struct Case {
+        int32_t quest;
+        const char* places;
+    };
+    const Case cases[] = {{79, "damaged buildings"},
+                          {104, "missing road cells"},
+                          {110, "wet swamp cells"},
+                          {131, "soldiers' tents"},
+                          {112, "spiders"},
+                          {7, "junk piles"},
+                          {103, "temple ground's building"},
+                          {132, "fallen crystals"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("quest ") + std::to_string(c.quest) + ", " + c.places);
+        if (c.quest == 79 && QuestDamagedBuildingCount(map) == 0)
+            for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+                if (CBuilding* b = map.BuildingReg.Buildings[k]; b && b->DescIndex != 0 && b->CanBeDamaged()) {
+                    b->SetDamageMark(1);
+                    break;
+                }
+        // The tents stand once the quest's giver is first clicked; the crystals fall while it runs.
+        if (c.quest == 131) SpawnObjectsAwayFromView(map, 5);
+        CQuest* quest = Take(map, c.quest);
+        ASSERT_NE(quest, nullptr);
+        if (c.quest == 132) {
+            DropMeteor(map);
+            for (int32_t i = 0; i < 400 && QuestTargetPoints(map, *quest).empty(); ++i) e2e::StepGameScreen(1);
+        }
+        const std::vector<Vector2f> places = QuestTargetPoints(map, *quest);
+        ASSERT_FALSE(places.empty()) << "the quest names no place";
+
+        // The view in the corner of the map where no place shows.
+        bool hidden = false;
+        for (const float cx : {0.0f, map.Camera.CameraMinX})
+            for (const float cy : {0.0f, map.Camera.CameraMinY}) {
+                if (hidden) break;
+                map.Camera.CameraX = cx;
+                map.Camera.CameraY = cy;
+                hidden = true;
+                for (const Vector2f& at : places) hidden = hidden && !InClearView(map, at);
+            }
+        ASSERT_TRUE(hidden) << "some place shows from every corner of the map";
+        e2e::StepGameScreen(2);
+        const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+        const TargetPointer* pointer = PointerOf(pointers, quest->Id);
+        ASSERT_NE(pointer, nullptr) << "no pointer toward the quest's places";
+        // Its tip turned toward the place nearest to the view's middle.
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector2f& at : places)
+            nearest =
+                std::fmin(nearest, std::hypot(at.x + map.Camera.CameraX - 512.0f, at.y + map.Camera.CameraY - 363.0f));
+        const float toX = pointer->targetX + map.Camera.CameraX - pointer->x,
+                    toY = pointer->targetY + map.Camera.CameraY - pointer->y;
+        EXPECT_NEAR(
+            std::hypot(pointer->targetX + map.Camera.CameraX - 512.0f, pointer->targetY + map.Camera.CameraY - 363.0f),
+            nearest, 1.0f)
+            << "the pointer leads to a farther place";
+        EXPECT_GT((-std::sin(pointer->angle) * toX + std::cos(pointer->angle) * toY) / std::hypot(toX, toY), 0.95f)
+            << "the pointer's tip does not point at its place";
+
+        // A click on it opens nothing and brings a place into the clear view; the pointer goes.
+        e2e::DrawRootFrame(*GetAppRoot());
+        e2e::ClickAt(static_cast<int32_t>(pointer->x), static_cast<int32_t>(pointer->y));
+        e2e::StepGameScreen(1);
+        EXPECT_EQ(g_pScene->MenuCount(), 0) << "the click on the pointer opened a window";
+        Glide(map);
+        bool shown = false;
+        for (const Vector2f& at : QuestTargetPoints(map, *quest)) shown = shown || InClearView(map, at);
+        EXPECT_TRUE(shown) << "no place of the quest stands in the clear view after the glide";
+        EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the pointer stays with a place in view";
+        Drop(map, *quest);
+        AnswerTheStart();
+    }
+}
+
+// The hall waits with a quest and is the one damaged building the repair quest asks for: its two
+// pointers stand apart at the screen's edge, both turned toward it, and each takes its own click.
+TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
+    CMap& map = *g_pMap;
+    AnswerTheStart();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
+    ASSERT_NE(hall, nullptr);
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+        if (CBuilding* b = map.BuildingReg.Buildings[k]) b->SetDamageMark(b == hall ? 1 : 0);
+    CQuest* repair = Take(map, 79);
+    ASSERT_NE(repair, nullptr);
+    CQuest* waiting = map.QuestLog.FindQuestById(7);
+    ASSERT_NE(waiting, nullptr);
+    waiting->IsActive = 1;
+    waiting->IsOffered = 1;
+    waiting->OfferMode = 2;
+    waiting->GiverBuildingId = hall->Id;
+    hall->SetLinkedQuest(waiting->Id);
+    map.Camera.CameraX = map.Camera.CameraMinX;
+    map.Camera.CameraY = map.Camera.CameraMinY;
+    e2e::StepGameScreen(2);
+
+    const std::vector<GiverPointer> givers = FindGiverPointers(map);
+    const std::vector<TargetPointer> places = FindTargetPointers(map);
+    ASSERT_EQ(givers.size(), 1U);
+    const TargetPointer* place = PointerOf(places, repair->Id);
+    ASSERT_NE(place, nullptr);
+    EXPECT_GE(std::hypot(place->x - givers[0].x, place->y - givers[0].y), 60.0f) << "the pointers cover each other";
+    const float toX = place->targetX + map.Camera.CameraX - place->x,
+                toY = place->targetY + map.Camera.CameraY - place->y;
+    EXPECT_GT((-std::sin(place->angle) * toX + std::cos(place->angle) * toY) / std::hypot(toX, toY), 0.99f)
+        << "the moved pointer's tip does not point at its place";
+    EXPECT_EQ(TargetPointerAt(map, static_cast<int32_t>(place->x), static_cast<int32_t>(place->y)), 0);
+    EXPECT_EQ(GiverPointerAt(map, static_cast<int32_t>(givers[0].x), static_cast<int32_t>(givers[0].y)), 0);
+}
+
+// The tile under the road quest's portrait: parchment with the count written on it, which changes
+// when a missing piece is laid.
+TEST_F(QuestTargetWayTest, TheRoadQuestsIconCountsTheMissingPieces) {
+    CMap& map = *g_pMap;
+    AnswerTheStart();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    map.Grid.OpenZoneLevel = 100;
+    CQuest* quest = Take(map, 104);
+    ASSERT_NE(quest, nullptr);
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
+    const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
+    ASSERT_GT(gap.missing, 1);
+    e2e::StepGameScreen(40);  // the icon slides in
+
+    // The tile's box: the quest's icon's left, from below its portrait.
+    const auto box = [&](const golden::Image& image, int32_t* parchment) {
+        std::vector<uint8_t> out;
+        *parchment = 0;
+        const auto x0 = static_cast<int32_t>(quest->IconX) + 5, y0 = static_cast<int32_t>(quest->IconY) + 66;
+        for (int32_t y = y0; y < y0 + 32; ++y)
+            for (int32_t x = x0; x < x0 + 64; ++x) {
+                if (x < 0 || y < 0 || x >= static_cast<int32_t>(image.width) || y >= static_cast<int32_t>(image.height))
+                    continue;
+                const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3];
+                out.insert(out.end(), p, p + 3);
+                if (std::abs(p[0] - 222) < 24 && std::abs(p[1] - 200) < 24 && std::abs(p[2] - 150) < 24) ++*parchment;
+            }
+        return out;
+    };
+    e2e::DrawRootFrame(*GetAppRoot());
+    int32_t parchment = 0;
+    const std::vector<uint8_t> before = box(golden::BackBuffer(), &parchment);
+    EXPECT_GT(parchment, 64 * 32 / 3) << "no tile under the road quest's portrait";
+
+    // One missing piece laid: the count on the tile changes.
+    const Point2i cell = gap.cells.front();
+    CMapEllement* ground = map.Grid.GetEllement(cell.x, cell.y);
+    ASSERT_NE(ground, nullptr);
+    ground->RoadWood = 1;
+    ASSERT_EQ(FindRoadQuestGap(map, stone, col, row).missing, gap.missing - 1);
+    e2e::StepGameScreen(1);
+    e2e::DrawRootFrame(*GetAppRoot());
+    const std::vector<uint8_t> after = box(golden::BackBuffer(), &parchment);
+    ASSERT_EQ(before.size(), after.size());
+    int32_t changed = 0;
+    for (size_t k = 0; k < before.size(); k += 3)
+        if (std::abs(before[k] - after[k]) + std::abs(before[k + 1] - after[k + 1]) +
+                std::abs(before[k + 2] - after[k + 2]) >
+            60)
+            ++changed;
+    EXPECT_GT(changed, 4) << "the count on the tile did not change with a piece laid";
+}
+
+// The giver standing highest on the map away from its sides: the glide to it ends with the view as
+// high as it goes and the giver in the screen's middle, and its mark shows whole, clear of the
+// HUD's top ornament, and opens the quest.
+TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
+    CMap& map = *g_pMap;
+    AnswerTheStart();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    CBuilding* giver = nullptr;
+    float top = 0.0f;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
+        if (!b || !b->IsBuilt() || IsFoundThingType(b->GetType()) || IsRoadType(b->GetType()) ||
+            !map.Grid.IsCellOpen(b->Col, b->Row))
+            continue;
+        float x = 0.0f, y = 0.0f;
+        b->GetSpriteCentre(&x, &y);
+        // Where the glide brings it to the screen's middle, under the HUD's top ornament.
+        if (x < 512.0f || x > map.Grid.PixelExtent().x - 512.0f || (giver && y >= top)) continue;
+        giver = b;
+        top = y;
+    }
+    ASSERT_NE(giver, nullptr);
+    CQuest* quest = nullptr;
+    for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
+        if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
+            quest = map.QuestLog.Quests[k];
+    ASSERT_NE(quest, nullptr);
+    quest->IsActive = 1;
+    quest->IsOffered = 1;
+    quest->OfferMode = 2;
+    quest->GiverBuildingId = giver->Id;
+    giver->SetLinkedQuest(quest->Id);
+
+    // From the map's bottom, by the pointer.
+    map.Camera.CameraY = map.Camera.CameraMinY;
+    e2e::StepGameScreen(2);
+    const std::vector<GiverPointer> pointers = FindGiverPointers(map);
+    ASSERT_EQ(pointers.size(), 1U);
+    e2e::DrawRootFrame(*GetAppRoot());
+    e2e::ClickAt(static_cast<int32_t>(pointers[0].x), static_cast<int32_t>(pointers[0].y));
+    Glide(map);
+    EXPECT_EQ(map.Camera.CameraY, 0.0f) << "the giver stands too low to try the map's top edge";
+    EXPECT_TRUE(FindGiverPointers(map).empty()) << "a pointer is left though the giver's mark is in sight";
+    AnswerTheStart();
+    e2e::StepGameScreen(30);  // the signs fade in
+
+    // The badge's cream shows on the screen at the mark's place: nothing is drawn over it (the
+    // start's notices, which leave in time, taken away first).
+    g_pScene->ClearProgressScreens();
+    DeleteAllAndClear(map.EffectLists.ScreenEffects);
+    TextureRecord* mark = g_pScene->GetTextureImage(map.Records.GetInterfaceSprite(InterfaceEntry::QuestGiverMark));
+    ASSERT_NE(mark, nullptr);
+    e2e::DrawRootFrame(*GetAppRoot());
+    float mx = 0.0f, my = 0.0f;
+    giver->QuestMarkTopLeft(mark->width, mark->height, &mx, &my);
+    const auto x = static_cast<int32_t>(mx + map.Camera.CameraX + static_cast<float>(mark->width) * 0.5f);
+    const auto badgeY = static_cast<int32_t>(my + map.Camera.CameraY) + 22;
+    ASSERT_GE(badgeY - 12, 0) << "the mark's badge lies above the screen";
+    const golden::Image frame = golden::BackBuffer();
+    int32_t cream = 0;
+    for (const int32_t dx : {-12, -9, 9, 12})
+        for (const int32_t dy : {-10, -5, 0, 5}) {
+            const size_t at = (static_cast<size_t>(badgeY + dy) * frame.width + static_cast<size_t>(x + dx)) * 3;
+            if (frame.rgb[at] > 225 && frame.rgb[at + 1] > 215 && frame.rgb[at + 2] > 180) ++cream;
+        }
+    EXPECT_GE(cream, 12) << "the mark's badge is hidden at (" << x << ", " << badgeY << ")";
+    // A click on it opens the quest's window.
+    e2e::ClickAt(x, badgeY);
+    e2e::StepGameScreen(2);
+    EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "a click on the mark opened no quest window";
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Where a running quest's goal lies on the map: one list of places per goal kind, for the way the
+// HUD shows to them.
+#include "world/records/quest_targets.h"
+
+#include <cstdint>
+
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "settlement/units/unit.h"
+#include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/map_passability.h"
+#include "world/paths/road_quest_gap.h"
+#include "world/records/quest.h"
+#include "world/swamp_quest.h"
+
+namespace {
+// The goal kinds that ask for places.
+constexpr int32_t kTargetBuildings = 2, kTargetRepairs = 4, kTargetFires = 5, kTargetStrike = 7, kTargetWoodRoad = 8,
+                  kTargetStoneRoad = 9, kTargetTemple = 10, kTargetSwamp = 11, kTargetSpiders = 12,
+                  kTargetSoldiers = 16, kTargetCrystals = 17;
+// The kinds of the things those goals name.
+constexpr int32_t kTargetTemplePile = 110, kTargetFirstSpider = 115, kTargetLastSpider = 118, kTargetSoldierTent = 136,
+                  kTargetCrystal = 138;
+
+// The building is one the quest asks the player to act on.
+bool TargetBuilding(CMap& map, CQuest& quest, const CBuilding& b) {
+    const int32_t desc = b.DescIndex;
+    switch (quest.GoalKind) {
+        case kTargetBuildings:
+            if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
+                return b.GetType() == quest.TargetTypeCode;
+            return (quest.TargetIsSpecial() || quest.TargetIsObelisk()) && desc == quest.TargetDescIndex;
+        case kTargetRepairs:
+            return b.IsDamaged() != 0;
+        case kTargetFires:
+            return b.FireLevel > 0.0f;
+        case kTargetTemple: {
+            // Its building on the temple ground until that is pulled down, then the pile it left.
+            if (quest.Progress >= 1) return quest.Progress == 1 && desc == kTargetTemplePile;
+            const CMapEllement* cell = map.Grid.GetEllement(b.Col, b.Row);
+            return quest.TargetDescIndex >= 0 && desc == quest.TargetDescIndex && cell &&
+                   cell->TerrainType == Terrain::TempleGround;
+        }
+        case kTargetSpiders:
+            return desc >= kTargetFirstSpider && desc <= kTargetLastSpider;
+        case kTargetSoldiers:
+            return desc == kTargetSoldierTent;
+        case kTargetCrystals:
+            return desc == kTargetCrystal;
+        default:
+            return false;
+    }
+}
+
+void TargetAddCell(const CMap& map, int32_t col, int32_t row, std::vector<Vector2f>* out) {
+    const CMapEllement* cell = map.Grid.GetEllement(col, row);
+    if (cell && map.Grid.IsCellOpen(col, row)) out->emplace_back(cell->X, cell->Y);
+}
+
+// The workshops whose workers lay down their tools.
+void TargetStrikes(CMap& map, std::vector<Vector2f>* out) {
+    for (int32_t k = 0; k < map.UnitReg.Units.count; ++k) {
+        const CUnit* u = map.UnitReg.Units[k];
+        if (!u || (u->Job != 2 && u->Job != 3) || u->WorkBuildingId < 0) continue;
+        const CBuilding* b = map.BuildingReg.FindBuilding(u->WorkBuildingId);
+        if (b && map.Grid.IsCellOpen(b->Col, b->Row)) out->push_back(b->GetCenter());
+    }
+}
+}  // namespace
+
+bool QuestIsRunning(const CQuest& quest) { return quest.IsActive && quest.IsStarted && !quest.IsFinished; }
+
+std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest) {
+    std::vector<Vector2f> points;
+    if (!QuestIsRunning(quest)) return points;
+    switch (quest.GoalKind) {
+        case kTargetWoodRoad:
+        case kTargetStoneRoad: {
+            // The cells the missing pieces go on, and the road's end.
+            int32_t col = 0, row = 0;
+            bool stone = false;
+            if (quest.Progress > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return points;
+            for (const Point2i p : FindRoadQuestGap(map, stone, col, row).cells) TargetAddCell(map, p.x, p.y, &points);
+            TargetAddCell(map, col, row, &points);
+            return points;
+        }
+        case kTargetSwamp:
+            for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col)
+                for (int32_t row = kSwampFirstRow; row <= kSwampLastRow; ++row) {
+                    const CMapEllement* cell = map.Grid.GetEllement(col, row);
+                    if (InSwampQuestArea(col, row) && cell && cell->TerrainType == Terrain::Swamp)
+                        TargetAddCell(map, col, row, &points);
+                }
+            return points;
+        case kTargetStrike:
+            TargetStrikes(map, &points);
+            return points;
+        default:
+            break;
+    }
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (!b || b->PendingRemoval || b->IsFadingOut() || !map.Grid.IsCellOpen(b->Col, b->Row)) continue;
+        if (TargetBuilding(map, quest, *b)) points.push_back(b->GetCenter());
+    }
+    return points;
+}
