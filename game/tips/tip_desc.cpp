@@ -273,6 +273,9 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
     // button that cancels what the pointer carries as well.
     if (trackMouse && code == kTipRightButton) return 0;
     if (code != 1 || actOnRelease != release || alpha < 1.0f) return 1;
+    // The spot that follows the pointer is where the click is, even when the pointer jumped there
+    // since the last frame.
+    if (trackMouse) SetZone(TipPackedX(position) - hitW / 2, TipPackedY(position) - hitH / 2, hitW, hitH);
     if (HitTest(TipPackedX(position), TipPackedY(position))) return 1;
     if (TargetLost()) {
         Complete();

@@ -15,6 +15,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -129,6 +130,42 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     e2e::StepGameScreen(40);
     EXPECT_GT(fish->Stock, fishBefore) << "the click with the hand gathered no fish";
     EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4");
+}
+
+// The hand's step from its tip on: a player who moves the pointer onto the water and clicks at
+// once, before a frame has brought the tip's spot along, gathers with that first click. The spot
+// follows the pointer, so wherever the click lands it is inside it.
+TEST_F(TutorialChainTest, TheHandsFirstClickOnWaterGathersWhenThePointerJumpedThere) {
+    CMap& map = *g_pMap;
+    g_pTips->ShowTip("HAND_OF_GOD_3", -1.0f);
+    e2e::StepGameScreen(40);
+    e2e::ClickAt(942, 641);  // the hand button
+    e2e::StepGameScreen(40);
+    ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
+    // A water cell that yields fish, found from the map and not with the pointer.
+    int32_t waterX = -1, waterY = -1;
+    for (int32_t y = 120; y < 600 && waterX < 0; y += 12)
+        for (int32_t x = 60; x < 880 && waterX < 0; x += 12) {
+            const Point2i c = map.Grid.ScreenToCell(x - static_cast<int32_t>(map.Camera.CameraX),
+                                                    y - static_cast<int32_t>(map.Camera.CameraY));
+            const CMapEllement* cell = map.Grid.GetEllement(c.x, c.y);
+            if (cell && IsWaterTerrain(cell->TerrainType) && map.Grid.CollectDeposits(c.x, c.y, nullptr)) {
+                waterX = x;
+                waterY = y;
+            }
+        }
+    ASSERT_GE(waterX, 0);
+    // The pointer rests on dry land far from the water, then jumps there and clicks.
+    e2e::PointAt(waterX < 512 ? 800 : 100, 150);
+    e2e::StepGameScreen(10);
+    CResource* fish = map.Economy.GetResource(0);
+    ASSERT_NE(fish, nullptr);
+    fish->Stock = 0;
+    e2e::ClickAt(waterX, waterY);
+    e2e::StepGameScreen(2);
+    EXPECT_GT(fish->Stock, 0) << "the first click with the hand gathered no fish";
+    e2e::StepGameScreen(40);
+    EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4") << "the click that gathered did not end the step";
 }
 
 }  // namespace
