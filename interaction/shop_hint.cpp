@@ -272,6 +272,7 @@ int32_t DrawShopHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
     const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + shortH + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
+    map.HintArea.NotePanel(left, top, bw, bh);
     DrawCostPanel(map, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
     if (section.shown) DrawShopHintSection(map, section, left, top, bw, alpha, panel.titleScale);
     // The shortfall in a light red that reads on the panel's dark ground, under all the rest.
