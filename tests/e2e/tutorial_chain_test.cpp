@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "interaction/map_controls.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
@@ -166,6 +168,53 @@ TEST_F(TutorialChainTest, TheHandsFirstClickOnWaterGathersWhenThePointerJumpedTh
     EXPECT_GT(fish->Stock, 0) << "the first click with the hand gathered no fish";
     e2e::StepGameScreen(40);
     EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4") << "the click that gathered did not end the step";
+}
+
+// A tip's text box, with the frame around it, never lies over a HUD button: not over the hand's
+// button that the hand's steps ask for, nor any other, wherever the pointer takes a box that
+// follows it.
+TEST_F(TutorialChainTest, TipBoxesStayOffTheHudButtons) {
+    CMap& map = *g_pMap;
+    CMapHud* hud = FindMapHud(map);
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        const char* tip;
+        int32_t pointerX, pointerY;
+    };
+    const Case cases[] = {
+        {"WELCOME_4", 500, 300},
+        {"BUILD_MENU_1", 500, 300},
+        {"HAND_OF_GOD_3", 500, 300},
+        {"HAND_OF_GOD_4", 700, 700},
+        {"HAND_OF_GOD_4", 940, 560},
+        {"HAND_OF_GOD_4", 300, 650},
+        {"MAX_RESOURCE_CAPACITY", 500, 300},
+    };
+    int32_t buttons = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " at " + std::to_string(c.pointerX) + ", " + std::to_string(c.pointerY));
+        g_pTips->Clear();
+        g_pTips->ShowTip(c.tip, -1.0f);
+        e2e::PointAt(c.pointerX, c.pointerY);
+        e2e::StepGameScreen(30);
+        const CTipDesc* tip = g_pTips->GetActiveTip();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_EQ(tip->name, c.tip);
+        // The frame reaches 20 pixels past the box, and 18 more over it for a figure.
+        const int32_t raise = tip->avatar >= 0 ? 18 : 0;
+        const int32_t left = tip->textX - 20, top = tip->textY - 20 - raise;
+        const int32_t right = tip->textX + tip->textW + 20, bottom = tip->textY + tip->textH + 20;
+        for (int32_t k = 0; k < hud->HudControls.count; ++k) {
+            const CControl* b = hud->HudControls[k];
+            if (!b || !b->visible || b->width <= 0 || b->height <= 0) continue;
+            ++buttons;
+            EXPECT_FALSE(left < b->x + b->width && b->x < right && top < b->y + b->height && b->y < bottom)
+                << "the box " << left << ", " << top << " to " << right << ", " << bottom << " covers the button at "
+                << b->x << ", " << b->y << " (" << b->width << " x " << b->height << ")";
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    g_pTips->Clear();
 }
 
 }  // namespace
