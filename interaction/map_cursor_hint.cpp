@@ -137,24 +137,48 @@ CursorContent CursorContentOf(CMap& map) {
     return c;
 }
 
-// The box's corner from the pointer, its size and the mode's offset.
-void CursorPlaceBox(MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
-    const int32_t offsetX = mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39;
-    const int32_t offsetY = mode == MouseMode::Move ? 46 : 45;
+// A box that reaches into the screen from the left or top starts at 0; one that reaches past the
+// right or bottom edge ends there.
+void CursorKeepOnScreen(int32_t* v, int32_t size, int32_t screen) {
+    if (-size < *v && *v < 0) *v = 0;
+    if (screen - size < *v && *v < screen + size) *v = screen - size;
+}
+
+// The box's corner from the pointer, its size and the mode's offset: below and right of the
+// pointer, or above it when the pointer would lie in the box. A box there that would hide part of
+// an open panel or of its cost panel goes above the pointer, to its left, or beside the panels, the
+// first of those that hides none of them and leaves the pointer free.
+void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh,
+                    int32_t* bx, int32_t* by) {
+    const int32_t offsetX = ScaleXInt(mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39);
+    const int32_t offsetY = ScaleYInt(mode == MouseMode::Move ? 46 : 45);
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
-    // A box that reaches into the screen from the left or top starts at 0; one that reaches past
-    // the right or bottom edge ends there.
-    auto keep = [](int32_t* v, int32_t size, int32_t screen) {
-        if (-size < *v && *v < 0) *v = 0;
-        if (screen - size < *v && *v < screen + size) *v = screen - size;
-    };
-    *bx = px + ScaleXInt(offsetX);
-    *by = py + ScaleYInt(offsetY);
-    keep(bx, bw, sw);
-    keep(by, bh, sh);
-    if (px >= *bx && px < *bx + bw && py >= *by && py < *by + bh) {
+    auto holdsPointer = [&](int32_t x, int32_t y) { return px >= x && px < x + bw && py >= y && py < y + bh; };
+    *bx = px + offsetX;
+    *by = py + offsetY;
+    CursorKeepOnScreen(bx, bw, sw);
+    CursorKeepOnScreen(by, bh, sh);
+    if (holdsPointer(*bx, *by)) {
         *by = py - ScaleYInt(5) - bh;
-        keep(by, bh, sh);
+        CursorKeepOnScreen(by, bh, sh);
+    }
+    if (!area.CoversPanel(MapHintArea::Rect{*bx, *by, *bx + bw, *by + bh})) return;
+    const MapHintArea::Rect u = area.PanelBounds();
+    const int32_t gap = ScaleXInt(4);
+    const int32_t above = py - ScaleYInt(5) - bh, left = px - ScaleXInt(10) - bw;
+    const int32_t tries[][2] = {{*bx, above},         {left, py + offsetY},     {left, above},
+                                {u.right + gap, *by}, {u.left - gap - bw, *by}, {*bx, u.top - gap - bh},
+                                {*bx, u.bottom + gap}};
+    for (const auto& t : tries) {
+        int32_t x = t[0], y = t[1];
+        CursorKeepOnScreen(&x, bw, sw);
+        CursorKeepOnScreen(&y, bh, sh);
+        if (x < 0 || y < 0 || x + bw > sw || y + bh > sh || holdsPointer(x, y) ||
+            area.CoversPanel(MapHintArea::Rect{x, y, x + bw, y + bh}))
+            continue;
+        *bx = x;
+        *by = y;
+        return;
     }
 }
 
@@ -273,7 +297,8 @@ void CMapControls::UpdateCursorHint(float alpha) {
     const int32_t bw = painter.ContentWidth() + ScaleXInt(14);
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
-    CursorPlaceBox(map_.Acts.Mode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    CursorPlaceBox(map_.HintArea, map_.Acts.Mode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    map_.HintArea.PointerHint = MapHintArea::Rect{bx, by, bx + bw, by + bh};
     map_.HintPictures.DrawButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);
 }

@@ -25,6 +25,9 @@ namespace {
 constexpr uint32_t kShopHintWord = 0x65010404;
 constexpr int32_t kShopHintBufferSize = 1000;
 constexpr int32_t kShopHintPriestKind = 6;
+// The shortfall line: its height in 768-line pixels and its light red.
+constexpr int32_t kShopHintShortLine = 22;
+constexpr uint32_t kShopHintShortColour = 0x00FF9C8Cu;
 
 // The amount per worker for every place, held to what a number can show.
 int32_t ShopHintAmount(int32_t perWorker, int32_t places) {
@@ -250,7 +253,7 @@ InterfaceEntry ShopHintTitle(const CBuildingDesc* desc, int32_t descIndex, int32
 
 int32_t DrawShopHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, int32_t builders,
                      const TArray<CResource*>* cost, const char16_t* name, int32_t descIndex, int32_t levelIndex,
-                     int32_t repair) {
+                     int32_t repair, const char16_t* shortfall) {
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(descIndex);
     CostPanel panel;
@@ -259,11 +262,23 @@ int32_t DrawShopHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t ancho
     section.desc = desc;
     if (desc && !repair && desc->TypeCode != BuildingType::Junk && desc->TypeCode != BuildingType::SpecialObject)
         MeasureShopHintSection(map, &section, levelIndex, panel.titleScale);
-    const int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
-    const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + ScaleYInt(10);
+    int32_t contentW = section.width > panel.contentWidth ? section.width : panel.contentWidth;
+    const bool hasShortfall = shortfall && *shortfall;
+    const int32_t shortH = hasShortfall ? ScaleYInt(kShopHintShortLine) : 0;
+    if (hasShortfall) {
+        const auto w = static_cast<int32_t>(ShopHintWidth(map, shortfall, panel.titleScale));
+        if (w > contentW) contentW = w;
+    }
+    const int32_t bw = contentW + ScaleXInt(14), bh = panel.contentHeight + section.height + shortH + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
+    map.HintArea.NotePanel(left, top, bw, bh);
     DrawCostPanel(map, panel, left, top, bw, bh, alpha, IsUpgradeForcedByTip());
     if (section.shown) DrawShopHintSection(map, section, left, top, bw, alpha, panel.titleScale);
+    // The shortfall in a light red that reads on the panel's dark ground, under all the rest.
+    if (hasShortfall)
+        DrawShopHintCentred(map, shortfall, static_cast<float>(left + bw / 2),
+                            static_cast<float>(top + bh - ScaleYInt(5) - shortH + ScaleYInt(3)), panel.titleScale,
+                            (CostPanelTextColour(alpha) & 0xFF000000u) | kShopHintShortColour);
     return 1;
 }

@@ -1,5 +1,8 @@
 // The hint of the building panel's upgrade-type buttons: why the act cannot be had, or what the
-// upgrade, repair, clearing or opening costs.
+// upgrade, repair, clearing or opening costs and, while the stock or the builders fall short, what
+// is missing.
+#include <string>
+
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "interaction/hint_boxes.h"
@@ -11,6 +14,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_records.h"
+#include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
 namespace {
@@ -21,14 +25,49 @@ void TipHintTextBox(MapRecords& records, float h, int32_t x, int32_t y, int32_t 
     DrawTextBox(h, x, y, side, text, 0, 0);
 }
 
-// The cost of the repair (a quarter of the current level) or of the next level.
-void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, int32_t side) {
+const char16_t* TipHintEntryText(CMap& map, InterfaceEntry entry) {
+    return g_pScene ? g_pScene->GetText(map.Records.GetInterfaceSprite(entry)) : nullptr;
+}
+
+// Why the act cannot be paid for now: no builder free for it, or the resources the stock does not
+// cover, each by its name. Empty when it can be paid.
+std::u16string TipHintShortfall(CMap& map, const CBuilding& b, int32_t level, float factor) {
+    if (CanAffordBuildingLevel(map, b.DescIndex, level, factor)) return {};
+    if (!HasIdleBuildersForLevel(map, b.DescIndex, level)) {
+        const char16_t* text = TipHintEntryText(map, InterfaceEntry::NoBuilderMessage);
+        return text ? text : u"";
+    }
+    const char16_t* head = TipHintEntryText(map, InterfaceEntry::NoResourceMessage);
+    std::u16string line = head ? head : u"";
+    TArray<CResource*> missing;
+    GetResourceShortfall(map, b.DescIndex, level, &missing, factor);
+    const char16_t* separator = u": ";
+    for (int32_t k = 0; k < missing.count; ++k) {
+        const char16_t* name =
+            missing[k] && g_pScene ? g_pScene->GetText(map.Economy.GetResourceNameText(missing[k]->Kind)) : nullptr;
+        if (name && *name) {
+            line += separator;
+            line += name;
+            separator = u", ";
+        }
+        delete missing[k];
+    }
+    missing.Free();
+    return line;
+}
+
+// The cost of the repair (a quarter of the current level) or of the next level, and what is
+// missing for it unless a tutorial step pays.
+void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, int32_t side, bool forced) {
     const bool repair = b.IsDamaged() != 0;
+    const int32_t level = repair ? b.Level : b.Level + 1;
+    const float factor = repair ? kTipHintRepairShare : 1.0f;
     int32_t builders = 0;
     TArray<CResource*> cost;
-    GetLevelCost(map, b.DescIndex, repair ? b.Level : b.Level + 1, &builders, &cost,
-                 repair ? kTipHintRepairShare : 1.0f);
-    DrawShopHint(map, h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged());
+    GetLevelCost(map, b.DescIndex, level, &builders, &cost, factor);
+    const std::u16string shortfall = forced ? std::u16string() : TipHintShortfall(map, b, level, factor);
+    DrawShopHint(map, h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged(),
+                 shortfall.empty() ? nullptr : shortfall.c_str());
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
     cost.Free();
 }
@@ -61,11 +100,11 @@ int32_t DrawTipBuildingHints(CControl* control, float a) {
             if (!forced && !b->IsDamaged() && ExceedsUnitCapacity(map, *b))
                 TipHintTextBox(records, h, x, y, side, InterfaceEntry::LowUnitCapacityUpgrade);
             else
-                TipHintCost(map, *b, h, x, y, side);
+                TipHintCost(map, *b, h, x, y, side, forced);
             return 1;
         }
         if (forced) {
-            TipHintCost(map, *b, h, x, y, side);
+            TipHintCost(map, *b, h, x, y, side, forced);
             return 1;
         }
         if (b->HasNextLevel()) {

@@ -77,6 +77,11 @@ void ConnectTips() {
         CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
         return controls ? controls->OpenPauseMenuFor(code, position) : 0;
     };
+    // A tip's text stays off the HUD's buttons, the ones a step asks the player to press among them.
+    tips.keepClearOfHud = [](int32_t width, int32_t height, int32_t* x, int32_t* y) {
+        if (CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr)
+            controls->KeepClearOfHud(width, height, x, y);
+    };
 }
 
 constexpr int32_t kArrowKeyLeft = 0x25, kArrowKeyUp = 0x26, kArrowKeyRight = 0x27, kArrowKeyDown = 0x28;

@@ -1,8 +1,18 @@
 #pragma once
 #include <cstdint>
 
-// The part of the screen hint boxes keep to, clear of the HUD.
+// The part of the screen hint boxes keep to, clear of the HUD, and the panels over the map that
+// the pointer's hint and the notices keep off.
 struct MapHintArea {
+    // A screen rectangle, right and bottom outside it.
+    struct Rect {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        bool Overlaps(const Rect& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+    static constexpr int32_t kPanelNotes = 4;
+
     int32_t HintAreaLeft = 0;
     int32_t HintAreaTop = 0;
     int32_t HintAreaRight = 1024;
@@ -16,4 +26,39 @@ struct MapHintArea {
         HintAreaBottom = screenHeight - 140 * s;
         HintAreaRight = screenWidth;
     }
+
+    // The panels drawn over the map in this frame: the selected building's or villager's panel and
+    // the cost panel of its buttons. The map view forgets them as it starts a frame; past the
+    // room for them a panel is not kept.
+    Rect Panels[kPanelNotes] = {};
+    int32_t PanelCount = 0;
+    void ForgetPanels() { PanelCount = 0; }
+    void NotePanel(int32_t x, int32_t y, int32_t width, int32_t height) {
+        if (width <= 0 || height <= 0 || PanelCount >= kPanelNotes) return;
+        Panels[PanelCount++] = Rect{x, y, x + width, y + height};
+    }
+    // Whether the rectangle lies over one of this frame's panels.
+    bool CoversPanel(const Rect& r) const {
+        for (int32_t k = 0; k < PanelCount; ++k)
+            if (r.Overlaps(Panels[k])) return true;
+        return false;
+    }
+    // The smallest rectangle around this frame's panels; empty without any.
+    Rect PanelBounds() const {
+        Rect u;
+        for (int32_t k = 0; k < PanelCount; ++k) {
+            const Rect& p = Panels[k];
+            if (k == 0) {
+                u = p;
+                continue;
+            }
+            u.left = p.left < u.left ? p.left : u.left;
+            u.top = p.top < u.top ? p.top : u.top;
+            u.right = p.right > u.right ? p.right : u.right;
+            u.bottom = p.bottom > u.bottom ? p.bottom : u.bottom;
+        }
+        return u;
+    }
+    // The box of the pointer's hint drawn in this frame; empty when none was.
+    Rect PointerHint;
 };

@@ -19,6 +19,8 @@ constexpr int32_t kTipRightButton = 2;
 constexpr int32_t kTipEscape = 27;
 // The frame drawn around a tip's text box reaches this far past the box (in 1024 x 768 pixels).
 constexpr int32_t kTipFrameMargin = 20;
+// A tip with a figure raises its frame's top by this much for it (in 1024 x 768 pixels).
+constexpr int32_t kTipFigureStep = 18;
 
 int32_t TipIniInt(const char* section, const char* key, int32_t def) { return iniGetInt(kTipsIni, section, key, def); }
 
@@ -111,6 +113,7 @@ void CTipDesc::Load(const char* tipName) {
     active = 1;
     RunSpecialSetUp();
     PrepareText();
+    KeepTextOffHud();
     if (clearSelection && TipHooks().clearSelection) TipHooks().clearSelection();
 }
 
@@ -195,6 +198,18 @@ void CTipDesc::SetZone(int32_t zx, int32_t zy, int32_t zw, int32_t zh) {
     }
     textX = std::max(mx, std::min(textX, sw - mx - textW));
     textY = std::max(my, std::min(textY, sh - my - textH));
+    KeepTextOffHud();
+}
+
+void CTipDesc::KeepTextOffHud() {
+    if (textW <= 0 || textH <= 0 || !TipHooks().keepClearOfHud) return;
+    // The frame reaches past the box, and a tip with a figure raises its frame's top for it.
+    const int32_t mx = ScaleXInt(kTipFrameMargin), my = ScaleYInt(kTipFrameMargin);
+    const int32_t raise = avatar >= 0 ? ScaleYInt(kTipFigureStep) : 0;
+    int32_t x = textX - mx, y = textY - my - raise;
+    TipHooks().keepClearOfHud(textW + 2 * mx, textH + 2 * my + raise, &x, &y);
+    textX = x + mx;
+    textY = std::max(my + raise, y + my + raise);
 }
 
 void CTipDesc::Update(float dt) {
@@ -213,6 +228,8 @@ void CTipDesc::Update(float dt) {
     // The world update does not run while the tip stops it, so the camera is moved here then.
     if (cameraFlag && TipHooks().aimCamera) TipHooks().aimCamera(cameraX, cameraY, stopWorld != 0, dt);
     if (trackMouse && g_pScene) SetZone(g_pScene->mouseX - hitW / 2, g_pScene->mouseY - hitH / 2, hitW, hitH);
+    // The HUD's buttons may have moved or shown since the last step.
+    KeepTextOffHud();
     arrowPhase += 1.5f * dt;
     if (arrowPhase >= 1.0f) arrowPhase -= std::floor(arrowPhase);
     if (!active) {
@@ -273,6 +290,9 @@ int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {
     // button that cancels what the pointer carries as well.
     if (trackMouse && code == kTipRightButton) return 0;
     if (code != 1 || actOnRelease != release || alpha < 1.0f) return 1;
+    // The spot that follows the pointer is where the click is, even when the pointer jumped there
+    // since the last frame.
+    if (trackMouse) SetZone(TipPackedX(position) - hitW / 2, TipPackedY(position) - hitH / 2, hitW, hitH);
     if (HitTest(TipPackedX(position), TipPackedY(position))) return 1;
     if (TargetLost()) {
         Complete();

@@ -23,6 +23,9 @@ public:
     int32_t HitTest(int32_t px, int32_t py) const;
     // Moves the hit-test area there, the zone and the text box with it, keeping the box on screen.
     void SetZone(int32_t zx, int32_t zy, int32_t zw, int32_t zh);
+    // Moves the text box, with its frame and the figure's step over it, off the HUD's pieces and
+    // buttons the world names (nothing without a world).
+    void KeepTextOffHud();
     void PrepareText();
     // The action some names run when they complete.
     void DoAction();

@@ -32,5 +32,8 @@ struct TipWorldHooks {
     // A press that asks for the pause menu (Esc, or the left button on the HUD's Menu button) opens
     // it and gives 1; any other press gives 0. A tip holds every other press, never this one.
     int32_t (*openPauseMenu)(int32_t code, int32_t position) = nullptr;
+    // Moves a box (screen position, size) off the HUD's pieces and buttons: above those at the
+    // bottom, below those at the top.
+    void (*keepClearOfHud)(int32_t width, int32_t height, int32_t* x, int32_t* y) = nullptr;
 };
 TipWorldHooks& TipHooks();

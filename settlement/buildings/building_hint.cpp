@@ -299,6 +299,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     WorldHintPictures().DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);
     if (IsSelected) {
+        WorldHintArea().NotePanel(pass.x, pass.y, pass.width, pass.height);
         // Kept in map coordinates, as the click test compares map points.
         PanelRect[0] = pass.width - 30 * k;
         PanelRect[1] = pass.height - 16 * t;

@@ -16,6 +16,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_camera.h"
+#include "world/map_hint_area.h"
 #include "world/map_hud_controls.h"
 #include "world/map_records.h"
 #include "world/map_text_tables.h"
@@ -125,6 +126,7 @@ int32_t CUnit::DrawHint(float alpha) {
     WorldHintPictures().DrawPanel(x, y, wp, hp, a);
     CControl* close = MapHintButton(*g_pMap, 0);
     if (Selected) {
+        WorldHintArea().NotePanel(x, y, wp, hp);
         PanelWidth = wp - 30 * k;
         PanelHeight = hp - 16 * t;
         PanelX = x + 15 * k - static_cast<int32_t>(WorldCamera().CameraX);

@@ -14,6 +14,7 @@
 #include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "world/map.h"
+#include "world/map_hint_area.h"
 #include "world/records/science.h"
 
 namespace {
@@ -82,6 +83,52 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
     ASSERT_NE(g_pTips->GetActiveTip(), nullptr);
     EXPECT_EQ(g_pTips->GetActiveTip()->name, "HAND_OF_GOD_3");
     g_pTips->Clear();
+}
+
+// A damaged woodcutter's lodge selected, the hint of its repair button up with the costs, and the
+// hand of god over and around the panel: the hand's hint beside the pointer never hides the panel
+// or its costs, wherever the pointer is.
+TEST_F(PlacementAndUpgradeScreenTest, TheHandsHintLeavesAnOpenPanelAndItsCostsInSight) {
+    CMap& map = *g_pMap;
+    map.Update(0.0f);
+    CBuilding* building = nullptr;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->IsBuilt() && b->GetType() == 8) building = b;
+    }
+    ASSERT_NE(building, nullptr);
+    map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*building).AnchorX);
+    map.Camera.CameraY = std::round(600.0f - CBuildingTestAccess(*building).AnchorY);
+    CBuildingTestAccess(*building).Damaged = 1;
+    building->IsSelected = 1;
+    map.Acts.Mode = MouseMode::HandOfGod;
+    CControl* repair = FindMapHud(map)->HintButtons[3];
+    g_pScene->mouseX = 1000;
+    g_pScene->mouseY = 20;
+    DrawFrame();  // the panel lays its buttons out
+    ASSERT_EQ(repair->visible, 1);
+    const int32_t cx = repair->x + repair->width / 2, cy = repair->y + repair->height / 2;
+    // Over the panel beside the button, at its edges, and just outside it.
+    const int32_t offsets[][2] = {{-60, -30}, {60, -30}, {-60, 20}, {60, 20}, {0, -60},
+                                  {-90, 0},   {90, 0},   {-30, 50}, {30, 50}, {110, 40}};
+    int32_t shown = 0;
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(std::to_string(o[0]) + ", " + std::to_string(o[1]));
+        repair->hintAlpha = 1.0f;
+        repair->hoverTime = repair->hintDelay;
+        g_pScene->mouseX = cx + o[0];
+        g_pScene->mouseY = cy + o[1];
+        DrawFrame();  // the first frame finds what the hand is over, the second draws its hint
+        DrawFrame();
+        ASSERT_GE(map.HintArea.PanelCount, 2) << "the panel and the repair costs";
+        const MapHintArea::Rect& hint = map.HintArea.PointerHint;
+        if (hint.right <= hint.left) continue;
+        ++shown;
+        EXPECT_FALSE(map.HintArea.CoversPanel(hint))
+            << "the hand's hint at " << hint.left << ", " << hint.top << " to " << hint.right << ", " << hint.bottom;
+    }
+    EXPECT_GT(shown, 3) << "the hand's hint did not show";
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "game/controls/control.h"
 #include "game/game_shell.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "interaction/map_controls.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
 #include "world/paths/world_queries.h"
 #include "world/records/resource.h"
 
@@ -129,6 +132,89 @@ TEST_F(TutorialChainTest, TheFirstTipOpensTheShopThroughTheBuildButtonAndTheShop
     e2e::StepGameScreen(40);
     EXPECT_GT(fish->Stock, fishBefore) << "the click with the hand gathered no fish";
     EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4");
+}
+
+// The hand's step from its tip on: a player who moves the pointer onto the water and clicks at
+// once, before a frame has brought the tip's spot along, gathers with that first click. The spot
+// follows the pointer, so wherever the click lands it is inside it.
+TEST_F(TutorialChainTest, TheHandsFirstClickOnWaterGathersWhenThePointerJumpedThere) {
+    CMap& map = *g_pMap;
+    g_pTips->ShowTip("HAND_OF_GOD_3", -1.0f);
+    e2e::StepGameScreen(40);
+    e2e::ClickAt(942, 641);  // the hand button
+    e2e::StepGameScreen(40);
+    ASSERT_EQ(ActiveTipName(), "HAND_OF_GOD_4");
+    // A water cell that yields fish, found from the map and not with the pointer.
+    int32_t waterX = -1, waterY = -1;
+    for (int32_t y = 120; y < 600 && waterX < 0; y += 12)
+        for (int32_t x = 60; x < 880 && waterX < 0; x += 12) {
+            const Point2i c = map.Grid.ScreenToCell(x - static_cast<int32_t>(map.Camera.CameraX),
+                                                    y - static_cast<int32_t>(map.Camera.CameraY));
+            const CMapEllement* cell = map.Grid.GetEllement(c.x, c.y);
+            if (cell && IsWaterTerrain(cell->TerrainType) && map.Grid.CollectDeposits(c.x, c.y, nullptr)) {
+                waterX = x;
+                waterY = y;
+            }
+        }
+    ASSERT_GE(waterX, 0);
+    // The pointer rests on dry land far from the water, then jumps there and clicks.
+    e2e::PointAt(waterX < 512 ? 800 : 100, 150);
+    e2e::StepGameScreen(10);
+    CResource* fish = map.Economy.GetResource(0);
+    ASSERT_NE(fish, nullptr);
+    fish->Stock = 0;
+    e2e::ClickAt(waterX, waterY);
+    e2e::StepGameScreen(2);
+    EXPECT_GT(fish->Stock, 0) << "the first click with the hand gathered no fish";
+    e2e::StepGameScreen(40);
+    EXPECT_NE(ActiveTipName(), "HAND_OF_GOD_4") << "the click that gathered did not end the step";
+}
+
+// A tip's text box, with the frame around it, never lies over a HUD button: not over the hand's
+// button that the hand's steps ask for, nor any other, wherever the pointer takes a box that
+// follows it.
+TEST_F(TutorialChainTest, TipBoxesStayOffTheHudButtons) {
+    CMap& map = *g_pMap;
+    CMapHud* hud = FindMapHud(map);
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        const char* tip;
+        int32_t pointerX, pointerY;
+    };
+    const Case cases[] = {
+        {"WELCOME_4", 500, 300},
+        {"BUILD_MENU_1", 500, 300},
+        {"HAND_OF_GOD_3", 500, 300},
+        {"HAND_OF_GOD_4", 700, 700},
+        {"HAND_OF_GOD_4", 940, 560},
+        {"HAND_OF_GOD_4", 300, 650},
+        {"MAX_RESOURCE_CAPACITY", 500, 300},
+    };
+    int32_t buttons = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " at " + std::to_string(c.pointerX) + ", " + std::to_string(c.pointerY));
+        g_pTips->Clear();
+        g_pTips->ShowTip(c.tip, -1.0f);
+        e2e::PointAt(c.pointerX, c.pointerY);
+        e2e::StepGameScreen(30);
+        const CTipDesc* tip = g_pTips->GetActiveTip();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_EQ(tip->name, c.tip);
+        // The frame reaches 20 pixels past the box, and 18 more over it for a figure.
+        const int32_t raise = tip->avatar >= 0 ? 18 : 0;
+        const int32_t left = tip->textX - 20, top = tip->textY - 20 - raise;
+        const int32_t right = tip->textX + tip->textW + 20, bottom = tip->textY + tip->textH + 20;
+        for (int32_t k = 0; k < hud->HudControls.count; ++k) {
+            const CControl* b = hud->HudControls[k];
+            if (!b || !b->visible || b->width <= 0 || b->height <= 0) continue;
+            ++buttons;
+            EXPECT_FALSE(left < b->x + b->width && b->x < right && top < b->y + b->height && b->y < bottom)
+                << "the box " << left << ", " << top << " to " << right << ", " << bottom << " covers the button at "
+                << b->x << ", " << b->y << " (" << b->width << " x " << b->height << ")";
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    g_pTips->Clear();
 }
 
 }  // namespace

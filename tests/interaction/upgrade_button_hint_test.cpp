@@ -8,6 +8,9 @@
 
 namespace {
 
+// Enough wood for the repair and the next level.
+constexpr int32_t kWoodInStore = 200;
+
 // The hint of an upgrade-type button below the selected workshop's panel.
 class UpgradeButtonHintTest : public hint_button_test::HintButtonTest {
 protected:
@@ -15,11 +18,13 @@ protected:
         HintButtonTest::SetUp();
         WriteTexts(
             "NOPATH=NOPATH\r\nNOHALL=NOHALL\r\nNOROOM=NOROOM\r\nNOSCIENCE=NOSCIENCE\r\nNOLAST=NOLAST\r\n"
-            "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\n");
-        const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"}, {220, "NOROOM"},
-                                                         {245, "NOSCIENCE"}, {300, "NOLAST"}, {36, "UPGRADE"},
-                                                         {41, "REPAIR"}};
+            "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\nNOBUILDER=NOBUILDER\r\nSHORT=SHORT OF\r\nWOOD=WOOD\r\n");
+        const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"},    {220, "NOROOM"},
+                                                         {245, "NOSCIENCE"}, {300, "NOLAST"},    {36, "UPGRADE"},
+                                                         {41, "REPAIR"},     {253, "NOBUILDER"}, {251, "SHORT"}};
         for (const auto& [entry, key] : texts) Text(entry, key);
+        map_.Economy.Resources[9]->NameTextId = Text(-1, "WOOD");
+        map_.Economy.Resources[9]->Stock = kWoodInStore;
         button_.x = 480;
         button_.y = 300;
         button_.width = 40;
@@ -42,7 +47,8 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         std::function<void()> set;
         std::string expected;
     };
-    // A cost view: the title, then the one builder needed (its kind has no icon) and the wood.
+    // A cost view: the title, then the one builder needed (its kind has no icon) and the wood;
+    // under it what keeps a grey button from acting: no builder free, or the wood short by name.
     const Case cases[] = {
         {"an upgrade to be had", [] {}, "UPGRADE 180"},
         {"a blocked plot", [&] { map_.Grid.GetEllement(5, 20)->Blocked = 1; }, "NOPATH"},
@@ -54,6 +60,20 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
          "NOPATH"},
         {"no city hall", [&] { map_.Records.TypeCounts[6]->Count = 0; }, "NOHALL"},
         {"damaged", [&] { CBuildingTestAccess(*b_).Damaged = 1; }, "REPAIR 110"},
+        {"damaged, nobody idle",
+         [&] {
+             CBuildingTestAccess(*b_).Damaged = 1;
+             builder_->WorkBuildingId = 99;
+         },
+         "REPAIR 110NOBUILDER"},
+        {"damaged, 5 wood of the 10",
+         [&] {
+             CBuildingTestAccess(*b_).Damaged = 1;
+             map_.Economy.Resources[9]->Stock = 5;
+         },
+         "REPAIR 110SHORT OF WOOD"},
+        {"the next level, nobody idle", [&] { builder_->WorkBuildingId = 99; }, "UPGRADE 180NOBUILDER"},
+        {"the next level, 5 wood of the 80", [&] { map_.Economy.Resources[9]->Stock = 5; }, "UPGRADE 180SHORT OF WOOD"},
         {"no room for the workers", [&] { map_.Economy.UnitCapacity = 1; }, "NOROOM"},
         {"no room, but damaged",
          [&] {
@@ -81,6 +101,8 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         b_->Level = 0;
         map_.Economy.UnitCapacity = 5;
         map_.Research.Sciences[0]->Progress = 10;
+        builder_->WorkBuildingId = -1;
+        map_.Economy.Resources[9]->Stock = kWoodInStore;
         tips.SetActive(nullptr);
     }
     EXPECT_EQ(Hint(0.0f), "");
@@ -91,6 +113,7 @@ TEST_F(UpgradeButtonHintTest, DuringTheThreeTutorialStepsTheCostShowsWhateverEls
     map_.Records.TypeCounts[6]->Count = 0;
     map_.Research.Sciences[0]->Progress = 0;
     map_.Economy.UnitCapacity = 1;
+    map_.Economy.Resources[9]->Stock = 0;  // the step pays: no shortfall is shown
     for (const char* tip : {"JUNK_REMOVE_4", "DAMAGE_2", "UPGRADE_2"}) {
         SCOPED_TRACE(tip);
         tips.SetActive(tip);

@@ -162,6 +162,8 @@ ViewWindow ViewVisibleWindow(const CMap& map) {
 void CMap::Draw(float alpha) {
     // 1. Set-up.
     Placement.PreviewDrawn = 0;
+    HintArea.ForgetPanels();
+    HintArea.PointerHint = MapHintArea::Rect{};
     UpdateHudUnlocks(*this, 1);
     if (Grid.CloudLayerDirty) Grid.ResetCells();
     CBuilding* selected = nullptr;

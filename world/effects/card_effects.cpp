@@ -1,6 +1,7 @@
 #include "world/effects/card_effects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/screen_scale.h"
@@ -10,6 +11,7 @@
 #include "world/effects/effect_entry_text.h"
 #include "world/map_access.h"
 #include "world/map_fonts.h"
+#include "world/map_hint_area.h"
 #include "world/map_records.h"
 #include "world/map_research.h"
 #include "world/map_trade.h"
@@ -18,6 +20,8 @@
 
 namespace {
 constexpr const char* kSciencePlacePicture = "data\\menu_science\\place_izuchen.png";
+// The population notice stands over the top of the screen down to this line (768-line pixels).
+constexpr float kCardTopLimit = 130.0f;
 
 // The cards write in the tips' text font where the font list has it (the interface font is small
 // for a card read over the moving map), else in the interface font.
@@ -32,6 +36,37 @@ CObjectDesc* CardFindObject(const std::string& key) {
 CScience* CardFindScience(int32_t id) { return g_pMap ? WorldResearch().FindScience(id) : nullptr; }
 
 const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
+
+// How far the card at (x, y) moves so that it hides no panel open over the map (the panel's
+// buttons stay in sight): above the panels or below them, the nearer that keeps the card between
+// the population notice at the top and the HUD at the bottom; to their left or right when neither
+// does; nowhere when the card hides no panel or fits nowhere.
+void CardKeepOffPanels(const MapHintArea& area, float x, float y, float left, float top, float right, float bottom,
+                       float* dx, float* dy) {
+    *dx = *dy = 0.0f;
+    auto whole = [](float v) { return static_cast<int32_t>(std::floor(v)); };
+    const MapHintArea::Rect card{whole(x + left), whole(y + top), whole(x + right) + 1, whole(y + bottom) + 1};
+    if (!area.CoversPanel(card)) return;
+    const MapHintArea::Rect u = area.PanelBounds();
+    const float gap = ScaleY(6.0f);
+    const float highest = ScaleY(kCardTopLimit), lowest = static_cast<float>(area.HintAreaBottom);
+    const float up = static_cast<float>(u.top) - gap - (y + bottom);
+    const float down = static_cast<float>(u.bottom) + gap - (y + top);
+    const bool upFits = y + top + up >= highest, downFits = y + bottom + down <= lowest;
+    if (upFits && (!downFits || -up <= down)) {
+        *dy = up;
+    } else if (downFits) {
+        *dy = down;
+    } else {
+        const float toLeft = static_cast<float>(u.left) - gap - (x + right);
+        const float toRight = static_cast<float>(u.right) + gap - (x + left);
+        const auto screenW = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024);
+        if (x + left + toLeft >= 0.0f)
+            *dx = toLeft;
+        else if (x + right + toRight <= screenW)
+            *dx = toRight;
+    }
+}
 
 // The record's title: the artifact title for artifacts, else the found-object title.
 const char16_t* CardObjectTitle(CObjectDesc* desc) {
@@ -129,11 +164,15 @@ int32_t CObjectEffect::Draw(float alpha) {
         return 1;
     }
     const int32_t font = CardMainFont();
-    if (g_pMap)
-        WorldHintPictures().DrawPanel(static_cast<int32_t>(st.x + panelLeft), static_cast<int32_t>(st.y + panelTop),
-                                      static_cast<int32_t>(panelRight - panelLeft),
-                                      static_cast<int32_t>(panelBottom - panelTop),
-                                      static_cast<float>(st.alphaByte) / 255.0f);
+    if (g_pMap) {
+        CardKeepOffPanels(WorldHintArea(), st.x, st.y, panelLeft, panelTop, panelRight, panelBottom, &shiftX, &shiftY);
+        st.x += shiftX;
+        st.y += shiftY;
+        // The tips' dark frame, under the same white writing as the tips and the population notice.
+        DrawTipFrame(static_cast<int32_t>(st.x + panelLeft), static_cast<int32_t>(st.y + panelTop),
+                     static_cast<int32_t>(panelRight - panelLeft), static_cast<int32_t>(panelBottom - panelTop),
+                     static_cast<float>(st.alphaByte) / 255.0f, -1);
+    }
     effect_text::DrawPicture(desc->IconId, kEffectBlendWord, st.x + iconX, st.y + iconY, st.colour);
     g_pScene->DrawText(font, CardObjectTitle(desc), st.x + titleX, st.y + titleY, titleScale, kEffectBlendWord,
                        st.colour, 0, 0, 0);

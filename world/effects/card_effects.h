@@ -19,8 +19,10 @@ public:
     float detailX = 0.0f, detailY = 0.0f;
     float titleScale = 1.0f;
     float textScale = 1.0f;
-    // The hint panel behind the card, from its centre, so that it reads over any ground.
+    // The dark frame behind the card, from its centre, so that it reads over any ground.
     float panelLeft = 0.0f, panelTop = 0.0f, panelRight = 0.0f, panelBottom = 0.0f;
+    // How far the last draw moved the card off the panels open over the map.
+    float shiftX = 0.0f, shiftY = 0.0f;
     std::string key;
     std::u16string detail;
     bool hasDetail = false;

@@ -7,6 +7,7 @@
 #include "world/drawing/hint_pictures.h"
 #include "world/effects/card_effects.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_hint_area.h"
 #include "world/records/object_desc.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
@@ -216,10 +217,11 @@ TEST_F(EffectTest, TheFoundObjectCardWritesInTheTipsTextFont) {
     map_.Records.ObjectDescs.count = 0;
 }
 
-TEST_F(EffectTest, TheFoundObjectCardStandsOnAHintPanelAroundAllItsParts) {
+// The card reads as the tips and the population notice do: white writing on the tips' dark frame.
+TEST_F(EffectTest, TheFoundObjectCardStandsOnTheTipsDarkFrameAroundAllItsParts) {
     for (const char* piece : {"tile_left_top", "tile_middle_top", "tile_right_top", "tile_left_middle", "tile_center",
                               "tile_right_middle", "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"})
-        WritePicture(std::string("data/hint/") + piece + ".png", 8, 8);
+        WritePicture(std::string("data/tips/") + piece + "_b.png", 8, 8);
     map_.HintPictures.Register();
     auto* desc = new CObjectDesc("OBJECT_PORT", "");
     desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
@@ -245,6 +247,57 @@ TEST_F(EffectTest, TheFoundObjectCardStandsOnAHintPanelAroundAllItsParts) {
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().x1, whole.x1);
     EXPECT_EQ(all.front().y1, whole.y1);
+    for (int32_t i = 0; i < map_.Records.ObjectDescs.count; ++i) delete map_.Records.ObjectDescs[i];
+    map_.Records.ObjectDescs.count = 0;
+}
+
+// A panel open over the map (a building's, with its buttons) stays in sight: the card moves above
+// or below it, the nearer way that stays between the population notice (to line 130) and the HUD
+// (from line 628), or beside it when neither does.
+TEST_F(EffectTest, TheFoundObjectCardKeepsOffThePanelsOpenOverTheMap) {
+    for (const char* piece : {"tile_left_top", "tile_middle_top", "tile_right_top", "tile_left_middle", "tile_center",
+                              "tile_right_middle", "tile_left_bottom", "tile_middle_bottom", "tile_right_bottom"})
+        WritePicture(std::string("data/tips/") + piece + "_b.png", 8, 8);
+    map_.HintPictures.Register();
+    map_.HintArea.SetHintArea(1024, 768);
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    desc->DescTextId = scene_->AddText("OBJECT_PORT_DESC", "Object");
+    map_.Records.ObjectDescs.Add(desc);
+    struct Case {
+        const char* what;
+        MapHintArea::Rect panel;
+        const char* moves;  // "none", "up", "down", "aside"
+    };
+    // The card stands about the point (512, 384).
+    const Case cases[] = {
+        {"no panel", {0, 0, 0, 0}, "none"},
+        {"a panel beside the card", {20, 300, 200, 480}, "none"},
+        {"a panel low under the card", {420, 360, 600, 560}, "up"},
+        {"a panel high over the card", {420, 200, 600, 400}, "down"},
+        {"a panel as tall as the free band", {420, 140, 600, 620}, "aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map_.HintArea.ForgetPanels();
+        if (c.panel.right > c.panel.left)
+            map_.HintArea.NotePanel(c.panel.left, c.panel.top, c.panel.right - c.panel.left,
+                                    c.panel.bottom - c.panel.top);
+        CObjectEffect card(0, 512, 384, "OBJECT_PORT");
+        ASSERT_EQ(card.finished, 0);
+        card.Draw(1.0f);
+        const EffectQuad drawn = EffectBounds(Quads());
+        const MapHintArea::Rect box{static_cast<int32_t>(drawn.x1), static_cast<int32_t>(drawn.y1),
+                                    static_cast<int32_t>(drawn.x2), static_cast<int32_t>(drawn.y2)};
+        EXPECT_FALSE(box.Overlaps(c.panel)) << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+        const std::string moves = card.shiftY < 0.0f    ? "up"
+                                  : card.shiftY > 0.0f  ? "down"
+                                  : card.shiftX != 0.0f ? "aside"
+                                                        : "none";
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_GE(box.top, 130);
+        EXPECT_LE(box.bottom, 628);
+    }
     for (int32_t i = 0; i < map_.Records.ObjectDescs.count; ++i) delete map_.Records.ObjectDescs[i];
     map_.Records.ObjectDescs.count = 0;
 }
