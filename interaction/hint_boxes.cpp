@@ -1,8 +1,9 @@
 // The small framed hint boxes: a title over resource amounts, one line in the menu font, one line
-// in the big tips font, and a wrapped block in the tips font. Each is centred across on x, hangs
+// in the big tips font, and a wrapped block in the big tips font. Each is centred across on x, hangs
 // below y (anchor 0 or more) or stands on it, and is kept on the screen.
 #include "interaction/hint_boxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,7 +27,8 @@ constexpr uint32_t kHintBoxGreen = 0x0000FF00;
 constexpr uint32_t kHintBoxRed = 0x00FF0000;
 constexpr uint32_t kHintBoxWhite = 0x00FFFFFF;
 constexpr float kHintBoxAmountLimit = 25.0f;
-constexpr const char* kHintBoxTipsFont = "data\\hint\\font_tips.png";
+// The wrapped blocks say what a player must do first: the bold tips font, as the warnings.
+constexpr const char* kHintBoxTextFont = "data\\hint\\font_tips_big.png";
 
 struct HintLineBox {
     int32_t left, top, width, height;
@@ -144,21 +146,26 @@ int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const cha
     if (!(alpha > 0.0f) || !g_pScene) return 1;
     if (textWidth <= 0) textWidth = ScaleYInt(250);
     if (textHeight <= 0) textHeight = ScaleYInt(100);
-    const int32_t font = g_pScene->FindFont(kHintBoxTipsFont);
+    const int32_t font = g_pScene->FindFont(kHintBoxTextFont);
     TextLines lines;
     float scale = 1.0f;
     if (text && *text)
         g_pScene->LayoutTextBox(text, &lines, &scale, font, static_cast<float>(textWidth),
                                 static_cast<float>(textHeight), 1.0f);
-    const int32_t bw = textWidth + ScaleXInt(14), bh = textHeight + ScaleYInt(10);
+    // The frame hugs the lines: the text area is the most the block takes, not the box's size.
+    const float lineHeight = g_pScene->GetFontHeight(font) * scale;
+    float widest = 0.0f;
+    for (int32_t k = 0; k < lines.count; ++k)
+        widest = std::max(widest, g_pScene->GetTextWidth(font, lines[k].c_str()) * scale);
+    const int32_t contentW = std::min(textWidth, static_cast<int32_t>(std::ceil(widest)));
+    const int32_t contentH =
+        std::min(textHeight, static_cast<int32_t>(std::ceil(static_cast<float>(lines.count) * lineHeight)));
+    const int32_t bw = contentW + ScaleXInt(14), bh = contentH + ScaleYInt(10);
     int32_t left = x - bw / 2, top = anchor < 0 ? y - bh : y;
     KeepHintBoxOnScreen(&left, &top, bw, bh);
     if (g_pMap) WorldHintPictures().DrawButtonFrame(left, top, bw, bh, alpha, 0);
-    const float lineHeight = g_pScene->GetFontHeight(font) * scale;
     const float centre = static_cast<float>(left + bw / 2);
-    float lineTop =
-        std::trunc(std::trunc(static_cast<float>(top + ScaleYInt(5)) + static_cast<float>(textHeight) / 2.0f) -
-                   static_cast<float>(lines.count) * lineHeight / 2.0f);
+    float lineTop = static_cast<float>(top + ScaleYInt(5));
     const uint32_t colour = HintBoxTextAlpha(alpha) | kHintBoxWhite;
     for (int32_t k = 0; k < lines.count; ++k) {
         g_pScene->DrawText(font, lines[k].c_str(), centre, lineTop, scale, kHintBoxWord, colour, 0, 0, -1);

@@ -21,7 +21,8 @@ int32_t DrawHintText(const MapFonts& fonts, const HintPictureSlots& pictures, fl
 // One line in the big tips font.
 int32_t DrawHintSmall(const MapFonts& fonts, const HintPictureSlots& pictures, float alpha, int32_t x, int32_t y,
                       int32_t anchor, const char16_t* text);
-// A wrapped block in the tips font, framed by the current world; a size of 0 or less takes
-// 250 x 100 times the height ratio.
+// A wrapped block in the big tips font, framed by the current world; the frame fits the lines.
+// The text area is the most the block takes (its text shrinks only when it cannot fit); a size of
+// 0 or less takes 250 x 100 times the height ratio.
 int32_t DrawTextBox(float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* text, int32_t textWidth,
                     int32_t textHeight);

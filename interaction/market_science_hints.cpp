@@ -56,13 +56,14 @@ void MarketScienceFrame(CMap& map, float alpha, int32_t x, int32_t y, int32_t an
     map.HintPictures.DrawButtonFrame(*left, *top, bw, bh, alpha, 0);
 }
 
-// A heading in the tips font over names in the big tips font, all centred.
+// What a science still waits for: a heading over names, all in the bold tips font and centred.
 void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const char16_t* heading,
                          const std::vector<const char16_t*>& names) {
-    const float headingScale = MarketScienceFit(map.Fonts.TipsFont, static_cast<float>(ScaleYInt(19)));
+    const int32_t headingFont = map.Fonts.TipsBigFont;
+    const float headingScale = MarketScienceFit(headingFont, static_cast<float>(ScaleYInt(19)));
     const float nameScale = MarketScienceFit(map.Fonts.TipsBigFont, static_cast<float>(ScaleYInt(19)));
     const float nameLine = g_pScene->GetFontHeight(map.Fonts.TipsBigFont);
-    int32_t contentW = static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsFont, heading) * headingScale);
+    int32_t contentW = static_cast<int32_t>(g_pScene->GetTextWidth(headingFont, heading) * headingScale);
     for (const char16_t* name : names) {
         const int32_t w = static_cast<int32_t>(g_pScene->GetTextWidth(map.Fonts.TipsBigFont, name) * nameScale);
         if (w > contentW) contentW = w;
@@ -73,7 +74,7 @@ void DrawScienceNameList(CMap& map, float alpha, int32_t x, int32_t y, int32_t a
     MarketScienceFrame(map, alpha, x, y, anchor, contentW, contentH, &left, &top, &width);
     const uint32_t colour = HintBoxTextAlpha(alpha) | kMarketScienceWhite;
     const auto centre = static_cast<float>(left + width / 2);
-    g_pScene->DrawText(map.Fonts.TipsFont, heading, centre, static_cast<float>(top + ScaleYInt(5)), headingScale,
+    g_pScene->DrawText(headingFont, heading, centre, static_cast<float>(top + ScaleYInt(5)), headingScale,
                        kMarketScienceWord, colour, 0, 0, -1);
     float lineTop = static_cast<float>(top + ScaleYInt(5) + ScaleYInt(19));
     for (const char16_t* name : names) {

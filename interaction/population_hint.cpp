@@ -1,4 +1,5 @@
-// The panel of the population a building kind still waits for, and the population now.
+// The panel of the population a building kind still waits for, and the population now, in the bold
+// tips font: what stands in the way reads as the other hints that say so.
 #include "interaction/shop_hint.h"
 
 #include "engine/core/screen_scale.h"
@@ -29,10 +30,10 @@ PopulationHintLine MeasurePopulationLine(CMap& map, const char16_t* label, int32
     line.label = label;
     CostPanelDigits(n, line.digits);
     const float gap = static_cast<float>(g_pScene->GetScreenWidth()) * 5.0f / 1024.0f;
-    const float labelWidth = label ? g_pScene->GetTextWidth(map.Fonts.TipsFont, label) : 0.0f;
+    const float labelWidth = label ? g_pScene->GetTextWidth(map.Fonts.TipsBigFont, label) : 0.0f;
     line.numberAt = (labelWidth + gap) * scale;
     line.width =
-        static_cast<int32_t>((labelWidth + gap + g_pScene->GetTextWidth(map.Fonts.TipsFont, line.digits)) * scale);
+        static_cast<int32_t>((labelWidth + gap + g_pScene->GetTextWidth(map.Fonts.TipsBigFont, line.digits)) * scale);
     return line;
 }
 }  // namespace
@@ -40,7 +41,8 @@ PopulationHintLine MeasurePopulationLine(CMap& map, const char16_t* label, int32
 int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t anchor, const CBuildingDesc* desc) {
     if (!desc || !(alpha > 0.0f) || !g_pScene) return 1;
     if (!(static_cast<float>(desc->PopulationThreshold) > map.Economy.ShownPopulation)) return 1;
-    const float line = g_pScene->GetFontHeight(map.Fonts.TipsFont);
+    const int32_t font = map.Fonts.TipsBigFont;
+    const float line = g_pScene->GetFontHeight(font);
     const float u = line > static_cast<float>(ScaleYInt(19)) ? static_cast<float>(ScaleYInt(19)) / line : 1.0f;
     const PopulationHintLine lines[2] = {
         MeasurePopulationLine(map, PopulationHintText(map, InterfaceEntry::PopulationNeededText),
@@ -58,10 +60,9 @@ int32_t DrawPopulationHint(CMap& map, float alpha, int32_t x, int32_t y, int32_t
         const float start = centre - static_cast<float>(lines[k].width) / 2.0f;
         const auto lineTop = static_cast<float>(top + ScaleYInt(5) + k * ScaleYInt(19));
         if (lines[k].label)
-            g_pScene->DrawText(map.Fonts.TipsFont, lines[k].label, start, lineTop, u, kPopulationHintWord, colour, 0,
-                               -1, -1);
-        g_pScene->DrawText(map.Fonts.TipsFont, lines[k].digits, start + lines[k].numberAt, lineTop, u,
-                           kPopulationHintWord, colour, 0, -1, -1);
+            g_pScene->DrawText(font, lines[k].label, start, lineTop, u, kPopulationHintWord, colour, 0, -1, -1);
+        g_pScene->DrawText(font, lines[k].digits, start + lines[k].numberAt, lineTop, u, kPopulationHintWord, colour, 0,
+                           -1, -1);
     }
     return 1;
 }

@@ -1,6 +1,11 @@
 // The warning texts that rise at the pointer when a request cannot be carried out.
 #include "world/map_warnings.h"
+
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/format_args.h"
+#include "engine/core/screen_scale.h"
 #include "game/effects/lightning_effect.h"
 #include "game/effects/particle_effect.h"
 #include "game/effects/text_effects.h"
@@ -15,15 +20,41 @@
 #include "world/map_records.h"
 
 namespace {
+// The room kept between a warning's words and the screen's side (reference pixels).
+constexpr int32_t kWarningEdgeGap = 8;
+
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
+}
+
+bool SameWords(const char16_t* a, const char16_t* b) { return a && b && std::u16string_view(a) == b; }
+
+// A warning takes the place of the same words still rising, so a repeated click moves them to the
+// pointer instead of piling up copies; its words stay inside the screen across.
+void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
+    for (int32_t k = 0; k < effects.ScreenEffects.count; ++k) {
+        auto* shown = dynamic_cast<CTextEffect*>(effects.ScreenEffects[k]);
+        if (shown && !shown->finished && SameWords(shown->Text(), warning->Text())) shown->finished = 1;
+    }
+    const float half = warning->Width() / 2.0f + static_cast<float>(ScaleXInt(kWarningEdgeGap));
+    const auto screenW = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024);
+    if (2.0f * half <= screenW) warning->x = std::clamp(warning->x, half, screenW - half);
+    effects.ScreenEffects.Add(warning);
 }
 }  // namespace
 
 void ShowWarningText(MapEffectLists& effects, MapRecords& records, InterfaceEntry entry, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
-    effects.ScreenEffects.Add(
-        new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), records.GetInterfaceSprite(entry)));
+    AddWarning(effects,
+               new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), records.GetInterfaceSprite(entry)));
+}
+
+bool IsWarningShown(const MapEffectLists& effects, const std::u16string& words) {
+    for (int32_t k = 0; k < effects.ScreenEffects.count; ++k) {
+        const auto* shown = dynamic_cast<const CTextEffect*>(effects.ScreenEffects[k]);
+        if (shown && !shown->finished && SameWords(shown->Text(), words.c_str())) return true;
+    }
+    return false;
 }
 
 const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
@@ -84,14 +115,14 @@ void ShowCantPlaceMessage(MapEffectLists& effects, MapRecords& records, MapBuild
         return;
     }
     WarnPlayBad(x, y);
-    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), line));
+    AddWarning(effects, new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), line));
 }
 
 // The building under the pointer stays where it stands (the city hall, the temple, a wonder).
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y) {
     WarnPlayBad(x, y);
     const int32_t text = g_pScene ? g_pScene->FindText("CANT_MOVE_MESSAGE_TEXT", "GlobalText", 1) : -1;
-    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    AddWarning(effects, new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
 // The destroy mode leaves the building standing: the last builders' house, or a kind (or ground)
@@ -101,7 +132,7 @@ void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const
     const char* key =
         building.IsLastBuilderHouse() ? "CANT_DESTROY_LAST_HOUSE_MESSAGE_TEXT" : "CANT_DESTROY_MESSAGE_TEXT";
     const int32_t text = g_pScene ? g_pScene->FindText(key, "GlobalText", 1) : -1;
-    effects.ScreenEffects.Add(new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
+    AddWarning(effects, new CTextEffect(0, static_cast<float>(x), static_cast<float>(y), text));
 }
 
 void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t x, int32_t y,

@@ -13,7 +13,8 @@ struct MapBuildings;
 struct PlacementRefusalAt;
 
 // The warning texts that rise at the screen point (x, y) when a request cannot be carried out,
-// each with the bad-news sound.
+// each with the bad-news sound. A warning replaces the same words still on the screen, and its
+// words are kept inside the screen across.
 // The interface table's text of the entry: NoManaMessage, CantPlaceMessage, NoBuilderMessage,
 // NoCityHallMessage, LowUnitCapacityMessage or NoPathMessage.
 void ShowWarningText(MapEffectLists& effects, MapRecords& records, InterfaceEntry entry, int32_t x, int32_t y);
@@ -29,6 +30,8 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
 // The refusal's text with the name of the building whose plot is in the way; empty when the
 // refusal has no text.
 std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings);
+// True while a warning with these words rises on the screen.
+bool IsWarningShown(const MapEffectLists& effects, const std::u16string& words);
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y);
 // Why the destroy mode leaves the building standing.
 void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building);

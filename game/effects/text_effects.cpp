@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int32_t kGoldResourceKind = 13;
+// A warning's words stay at the font's size on any line the screen can hold (reference pixels).
+constexpr int32_t kWarningBoxWidth = 1000;
 
 int32_t EffectMainFont() { return EffectHooks().mainFont ? EffectHooks().mainFont() : -1; }
 // The warnings' own font, or the floating texts' font when the world has none.
@@ -23,18 +25,20 @@ const char16_t* SaleTitle() {
 
 CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, int32_t text)
     : CFloatingEffect(mapRelativeFlag, "OBJECT_EFFECT", px, py), textIndex(text) {
-    FitInto(static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
+    FitInto(static_cast<float>(ScaleXInt(kWarningBoxWidth)), static_cast<float>(ScaleYInt(50)));
 }
 
 CTextEffect::CTextEffect(int32_t mapRelativeFlag, float px, float py, const std::u16string& ownLine)
     : CFloatingEffect(mapRelativeFlag, "OBJECT_EFFECT", px, py), line(ownLine) {
-    FitInto(static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
+    FitInto(static_cast<float>(ScaleXInt(kWarningBoxWidth)), static_cast<float>(ScaleYInt(50)));
 }
 
 const char16_t* CTextEffect::Text() const {
     if (!line.empty()) return line.c_str();
     return g_pScene ? g_pScene->GetText(textIndex) : nullptr;
 }
+
+float CTextEffect::Width() const { return effect_text::Width(EffectWarningFont(), Text()) * scale; }
 
 void CTextEffect::FitInto(float boxWidth, float boxHeight, float largest) {
     scale = largest;

@@ -14,6 +14,8 @@ public:
     CEffect* Clone() override;
     // The words it shows; null when it has none.
     const char16_t* Text() const;
+    // How wide its words are drawn across.
+    float Width() const;
 
     float scale = 1.0f;
     int32_t textIndex = -1;
@@ -22,7 +24,7 @@ public:
 protected:
     // Fits the scale, from the largest one, into the box; finishes the effect when the text is
     // missing. The warnings are written in the world's bold warning font at its own size, so they
-    // read over the map.
+    // read over the map: their box is as wide as the screen, only a longer line shrinks.
     void FitInto(float boxWidth, float boxHeight, float largest = 1.0f);
 };
 

@@ -257,9 +257,11 @@ int32_t CBuilding::DrawHint(float alpha) {
                         HintPanelTextWidth(pass.f.title, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine2),
                                            pass.f.titleScale));
                 }
-                if (level) {
+                if (level && level->WorkerCapacity > 0) {
                     // A row without goods says nothing: only the rows that list something show,
-                    // and the section with its separator only when one of them does.
+                    // and the section with its separator only when one of them does. A building
+                    // without work places (junk, a found object) makes nothing: what its level
+                    // lists is what clearing or opening it gives, not a day's work.
                     inRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingInputsText),
                                              level->Consumption, Workers.count);
                     outRow = PanelHintMakeRow(pass, BuildingHintEntryText(InterfaceEntry::BuildingOutputsText),

@@ -269,6 +269,12 @@ TEST_F(BuildHintsTest, ThePopulationPanelGoesOnceThePopulationIsReached) {
     std::vector<Quad> q = Quads();
     EXPECT_EQ(TextOf(q), "NEED30NOW12");
     EXPECT_EQ(FrameOf(q).y2, 300);  // standing on the point
+    // What the kind waits for reads in the bold tips font.
+    for (const Quad& t : q) {
+        if (t.glyph) {
+            EXPECT_EQ(t.texture, fontTextures_[4]) << t.glyph;
+        }
+    }
     map_.Economy.ShownPopulation = 30.0f;
     DrawPopulationHint(map_, 1.0f, 500, 300, -1, map_.BuildingReg.GetBuildingDesc(mill));
     EXPECT_TRUE(Quads().empty());

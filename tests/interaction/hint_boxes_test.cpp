@@ -56,12 +56,12 @@ TEST_F(HintBoxesTest, BoxesShiftAtTheRightEdgeAndStickAtTheTop) {
     DrawTextBox(1.0f, 1020, 300, 1, u"AB", 0, 0);
     Frame f = FrameOf(Quads());
     EXPECT_EQ(f.x2, 1024);
-    EXPECT_EQ(f.x1, 1024 - 264);
+    EXPECT_EQ(f.x1, 1024 - 34);
     EXPECT_EQ(f.y1, 300);
-    DrawTextBox(1.0f, 500, 50, -1, u"AB", 0, 0);  // above the point, but no room
+    DrawTextBox(1.0f, 500, 20, -1, u"AB", 0, 0);  // above the point, but no room
     f = FrameOf(Quads());
     EXPECT_EQ(f.y1, 0);
-    EXPECT_EQ(f.y2, 110);
+    EXPECT_EQ(f.y2, 30);
     DrawHintText(map_.Fonts, map_.HintPictures, 1.0f, 1020, 300, 1, u"AB", 0, 0, 0);
     f = FrameOf(Quads());
     EXPECT_EQ(f.x2, 1024);
@@ -86,11 +86,46 @@ TEST_F(HintBoxesTest, AMaximumWidthShrinksTheTextAndSizesTheFrame) {
 }
 
 TEST_F(HintBoxesTest, TheTextBoxDefaultFollowsTheScreenHeight) {
-    SetScreenScaleSize(2048, 768);  // twice as wide, as high
-    DrawTextBox(1.0f, 1000, 300, 1, u"AB", 0, 0);
+    SetScreenScaleSize(2048, 768);  // twice as wide, as high: the text area stays 250 across
+    DrawTextBox(1.0f, 1000, 300, 1, u"ABCDEFGHIJKLMNOPQRST ABCDEFGHIJKLMNOPQRST", 0, 0);
     const Frame f = FrameOf(Quads());
-    EXPECT_EQ(f.x2 - f.x1, 250 + 28);  // 250 from the height, the margin from the width
-    EXPECT_EQ(f.y2 - f.y1, 110);
+    EXPECT_LE(f.x2 - f.x1, 250 + 28);  // 250 from the height, the margin from the width
+    EXPECT_EQ(f.y2 - f.y1, 2 * 20 + 10);
+}
+
+// A text box says what is still missing ("research it first"): its words in the bold tips font at
+// its own size, in a frame that fits the lines, however large the text area it may take.
+TEST_F(HintBoxesTest, ATextBoxFitsItsLinesInTheBoldTipsFont) {
+    struct Case {
+        const char16_t* text;
+        int32_t areaW, areaH;
+        int32_t boxW, boxH;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {u"AB", 0, 0, 20 + 14, 20 + 10, 1},
+        // Two lines of the default area: "RESEARCH BUILDING " (18 glyphs with its blank) over "CRAFT FIRST".
+        {u"RESEARCH BUILDING CRAFT FIRST", 0, 0, 180 + 14, 2 * 20 + 10, 2},
+        {u"RESEARCH IT FIRST", 300, 130, 170 + 14, 20 + 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        DrawTextBox(1.0f, 500, 300, 1, c.text, c.areaW, c.areaH);
+        const std::vector<Quad> q = Quads();
+        const Frame f = FrameOf(q);
+        EXPECT_EQ(f.x2 - f.x1, c.boxW);
+        EXPECT_EQ(f.y2 - f.y1, c.boxH);
+        std::vector<float> tops;
+        for (const Quad& t : q) {
+            if (!t.glyph) continue;
+            EXPECT_EQ(t.texture, fontTextures_[4]) << "a glyph not of the bold tips font";
+            EXPECT_EQ(t.h(), 20.0f) << "a glyph not at the font's own size";
+            EXPECT_GE(t.y1, f.y1);
+            EXPECT_LE(t.y2, f.y2);
+            if (std::find(tops.begin(), tops.end(), t.y1) == tops.end()) tops.push_back(t.y1);
+        }
+        EXPECT_EQ(tops.size(), c.lines);
+    }
 }
 
 TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {

@@ -299,7 +299,7 @@ TEST_F(HudDrawTest, TheDayBarHintIsATextBoxUnderTheBar) {
     const auto corner = OfPicture(q, map_.HintPictures.button[0][0]);
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].y1, -1 + 85 + 3);
-    EXPECT_EQ(corner[0].x1, 649 + 375 / 2 - 314 / 2);  // 300 + 14 wide, centred under the bar
+    EXPECT_EQ(corner[0].x1, 649 + 375 / 2 - 44 / 2);  // the text (30) + 14 wide, centred under the bar
     EXPECT_EQ(TextOf(q), "DAY");
 }
 

@@ -5,9 +5,11 @@
 #include "interaction/map_hud.h"
 
 #include <string>
+#include <vector>
 
 #include "game/effects/text_effects.h"
 #include "world/interface_entries.h"
+#include "world/map_warnings.h"
 #include "world/scenery/tree.h"
 
 using map_input_test::Box, map_input_test::BoxBuilding, map_input_test::BoxUnit, map_input_test::kCentre;
@@ -219,4 +221,60 @@ TEST_F(MapInputTest, UnderAStillPointerTheGhostShowsWhatAClickThereGets) {
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
     EXPECT_EQ(map_.BuildingReg.Buildings[0]->Col, at.x);
+}
+
+// A refused click says why once: its warning takes the place of the same words still rising (three
+// clicks leave one), the ghost's line waits while the warning says it, both are written in the bold
+// tips font, and a warning at the screen's side keeps its words on the screen.
+TEST_F(MapInputTest, RepeatedRefusalsShowTheirReasonOnceInTheBoldTipsFont) {
+    WriteTexts("CANT_PLACE_TREE=A TREE GROWS HERE\r\nCANT_MOVE_MESSAGE_TEXT=IT STAYS\r\n");
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);
+    const Point2i cell = map_.Grid.ScreenToCell(400, 380);
+    CMapEllement* tree = map_.Grid.GetEllement(cell.x, cell.y);
+    tree->GetInnerEllement(2, 2)->Tree = new CTree;
+    tree->RebuildTreeList();
+    const std::string words = "A TREE GROWS HERE";
+    // How often the words are drawn (a dark shadow under the ghost's line left out), in all and in
+    // the bold tips font.
+    const auto drawn = [&](size_t* bold) {
+        Frame();
+        map_.Draw(1.0f);
+        std::vector<Quad> light, boldGlyphs;
+        for (const Quad& t : Quads()) {
+            if (!t.glyph || (t.colour & 0xFFFFFFu) == 0) continue;
+            light.push_back(t);
+            if (t.texture == fontTextures_[4]) boldGlyphs.push_back(t);
+        }
+        const auto count = [&](const std::string& text) {
+            size_t n = 0;
+            for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++n;
+            return n;
+        };
+        *bold = count(TextOf(boldGlyphs));
+        return count(TextOf(light));
+    };
+    size_t bold = 0;
+    MoveTo(400, 380);
+    EXPECT_EQ(drawn(&bold), 1u);  // the ghost's line
+    EXPECT_EQ(bold, 1u);
+    for (int32_t k = 0; k < 3; ++k) {
+        map_.OnInput(1, At(400, 380));
+        EXPECT_EQ(map_.OnMouseButtonUp(1, At(400, 380)), 1);
+    }
+    int32_t rising = 0;
+    for (int32_t k = 0; k < map_.EffectLists.ScreenEffects.count; ++k) {
+        const auto* text = dynamic_cast<const CTextEffect*>(map_.EffectLists.ScreenEffects[k]);
+        if (text && !text->finished && text->Text() && std::u16string(text->Text()) == u"A TREE GROWS HERE") ++rising;
+    }
+    EXPECT_EQ(rising, 1);
+    EXPECT_EQ(drawn(&bold), 1u);  // the warning, without the ghost's line under it
+    EXPECT_EQ(bold, 1u);
+
+    ShowCantMoveMessage(map_.EffectLists, 0, 300);
+    const auto* side =
+        dynamic_cast<const CTextEffect*>(map_.EffectLists.ScreenEffects[map_.EffectLists.ScreenEffects.count - 1]);
+    ASSERT_NE(side, nullptr);
+    EXPECT_GT(side->Width(), 0.0f);
+    EXPECT_GE(side->x - side->Width() / 2.0f, 0.0f);
 }

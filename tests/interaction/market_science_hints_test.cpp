@@ -139,6 +139,12 @@ TEST_F(MarketScienceHintsTest, MissingPrerequisitesAreListedInTheirOrderThenTheP
     const std::array<float, 4> f = FrameOf(q);
     EXPECT_EQ(f[3] - f[1], 19 + 38 + 10);
     EXPECT_EQ(f[2] - f[0], 47 + 14);
+    // What is missing reads in the bold tips font, the heading as the names.
+    for (const Quad& t : q) {
+        if (t.glyph) {
+            EXPECT_EQ(t.texture, fontTextures_[4]) << t.glyph;
+        }
+    }
 
     five->Progress = 10;
     three->Progress = 10;

@@ -352,6 +352,7 @@ TEST_F(BuildingHintTest, OnlyTheGoodsRowsThatListSomethingShowWithTheirLabel) {
     for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(std::to_string(c.uses) + std::to_string(c.makes));
         CBuildingLevelDesc* level = desc_->Levels[0];
+        level->WorkerCapacity = 1;
         DeleteAllAndClear(level->Consumption);
         DeleteAllAndClear(level->Production);
         if (c.uses) level->Consumption.Add(new CResource(0, 2));
@@ -367,6 +368,31 @@ TEST_F(BuildingHintTest, OnlyTheGoodsRowsThatListSomethingShowWithTheirLabel) {
     EXPECT_LT(boxHeights_[0], boxHeights_[1]);
     EXPECT_EQ(boxHeights_[1], boxHeights_[2]);
     EXPECT_LT(boxHeights_[2], boxHeights_[3]);
+}
+
+// A building without work places makes nothing: the goods its level lists (what clearing a junk
+// pile or opening a found object gives) are no "makes" line, even with nobody working; a workshop
+// without its workers yet says what it uses and makes.
+TEST_F(BuildingHintTest, OnlyABuildingWithWorkPlacesShowsWhatItUsesAndMakes) {
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    struct Case {
+        int32_t typeCode, workPlaces;
+        bool rows;
+    };
+    for (const Case c : {Case{38, 0, false}, Case{39, 0, false}, Case{5, 0, false}, Case{5, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.typeCode) + " with " + std::to_string(c.workPlaces) + " places");
+        desc_->TypeCode = c.typeCode;
+        CBuildingLevelDesc* level = desc_->Levels[0];
+        level->WorkerCapacity = c.workPlaces;
+        DeleteAllAndClear(level->Consumption);
+        DeleteAllAndClear(level->Production);
+        if (c.typeCode == 5) level->Consumption.Add(new CResource(0, 1));
+        level->Production.Add(new CResource(0, 10));
+        level->Production.Add(new CResource(0, 5));
+        const std::string text = Drawn();
+        EXPECT_EQ(text.find("MAKES") != std::string::npos, c.rows) << text;
+        EXPECT_EQ(text.find("USES") != std::string::npos, c.rows && c.typeCode == 5) << text;
+    }
 }
 
 TEST_F(BuildingHintTest, APanelUnderAPieceOfTheHudMovesOffIt) {

@@ -8,6 +8,7 @@
 #include "tools/datagen/art_palette_ui.h"
 #include "tools/datagen/canvas.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/vector_paint.h"
 
 namespace datagen {
 
@@ -42,18 +43,33 @@ Canvas MenuDisc(int32_t side, PlateRgb col, double inner, uint8_t alpha, bool gl
     return c;
 }
 
-// A padlock over a plate's lower half.
+// A padlock on a dark round seal in the upper right of a side x side plate (the picture is drawn
+// centred on the plate). The plate's icon (48 across, 10 above the middle), its costs (15 to 35
+// below the middle, 52 either side) and its name below them stay clear.
 Canvas MenuLock(int32_t side) {
-    Canvas c(side, side);
-    const int32_t cx = side / 2, top = side / 2 + 10;
-    for (int32_t y = 0; y < side; ++y)
-        for (int32_t x = 0; x < side; ++x) {
-            const bool body = std::abs(x - cx) <= 14 && y >= top && y < top + 22;
-            const double r = std::hypot(x - cx, y - top);
-            const bool shackle = y < top && r >= 7.0 && r <= 11.0;
-            if (body || shackle) c.Set(x, y, 70, 64, 60, 230);
-        }
-    return c;
+    VectorPicture pic(side, side);
+    cairo_t* cr = pic.Cr();
+    cairo_scale(cr, side / 160.0, side / 160.0);
+    constexpr double cx = 124, cy = 36;
+    cairo_arc(cr, cx, cy, 16, 0, 6.283185307179586);
+    uiart::Set(cr, uiart::kInk, 0.75);
+    cairo_fill(cr);
+    // The shackle, then the body over its feet.
+    cairo_set_line_width(cr, 3.5);
+    cairo_arc(cr, cx, cy - 1, 5.5, 3.141592653589793, 6.283185307179586);
+    cairo_line_to(cr, cx + 5.5, cy + 2);
+    cairo_move_to(cr, cx - 5.5, cy + 2);
+    cairo_line_to(cr, cx - 5.5, cy - 1);
+    uiart::Set(cr, uiart::kStone);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx - 8.5, cy, 17, 13);
+    uiart::FillLit(cr, uiart::kGold, cx - 8.5, cy, cx + 8.5, cy + 13);
+    uiart::Outline(cr, 1.5);
+    cairo_arc(cr, cx, cy + 5, 1.8, 0, 6.283185307179586);
+    cairo_rectangle(cr, cx - 0.9, cy + 5, 1.8, 4.5);
+    uiart::Set(cr, uiart::kInk);
+    cairo_fill(cr);
+    return pic.ToCanvas();
 }
 
 bool MenuPiece(const std::string& path, int32_t w, int32_t h, PlateRgb base, PlateRgb rim, int32_t radius) {

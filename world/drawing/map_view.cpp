@@ -113,7 +113,8 @@ void ViewDrawHud(CMap& map, float alpha) {
 }
 
 // Over a spot that cannot take the building or road on the pointer, the reason above the pointer,
-// light on a dark shadow, as a click there would tell it.
+// light on a dark shadow in the bold tips font, as a click there would tell it; not while that
+// click's warning still says it, and kept inside the screen across.
 void ViewDrawPlacementRefusal(CMap& map, float alpha) {
     if (map.Placement.PlacementResult != 0) return;
     const std::u16string reason =
@@ -121,11 +122,15 @@ void ViewDrawPlacementRefusal(CMap& map, float alpha) {
                                                 map.Placement.PlacementCol, map.Placement.PlacementRow,
                                                 map.Placement.PlacementWidth, map.Placement.PlacementHeight),
                             map.BuildingReg);
-    const int32_t font = map.Fonts.TipsFont;
+    const int32_t font = map.Fonts.TipsBigFont;
     const float height = g_pScene->GetFontHeight(font);
-    if (reason.empty() || height <= 0.0f) return;
+    if (reason.empty() || height <= 0.0f || IsWarningShown(map.EffectLists, reason)) return;
     const float scale = std::min(1.0f, static_cast<float>(ScaleYInt(20)) / height);
-    const auto x = static_cast<float>(g_pScene->mouseX), y = static_cast<float>(g_pScene->mouseY - ScaleYInt(28));
+    const float half = g_pScene->GetTextWidth(font, reason.c_str()) * scale / 2.0f + ScaleX(8.0f);
+    const auto screenW = static_cast<float>(g_pScene->GetScreenWidth());
+    float x = static_cast<float>(g_pScene->mouseX);
+    if (2.0f * half <= screenW) x = std::clamp(x, half, screenW - half);
+    const auto y = static_cast<float>(g_pScene->mouseY - ScaleYInt(28));
     g_pScene->DrawText(font, reason.c_str(), x + 1.0f, y + 1.0f, scale, kViewWordNormal,
                        ViewArgb(200.0f * alpha, 0, 0, 0), 0, 0, 0);
     g_pScene->DrawText(font, reason.c_str(), x, y, scale, kViewWordNormal, ViewArgb(255.0f * alpha, 255, 205, 190), 0,

@@ -1,8 +1,10 @@
 #include "tests/menus/ingame/ingame_menu_fixture.h"
 
+#include <string>
 #include <vector>
 
 #include "menus/ingame/science_menu.h"
+#include "tests/support/png_pixels.h"
 #include "world/effects/resource_effects.h"
 #include "world/map_resources.h"
 
@@ -325,6 +327,42 @@ TEST_F(ScienceMenuTest, PlateCostsCompareWithTheStockAndShowAGoldCostOfZero) {
     EXPECT_EQ(pointIcons[1].w(), 27);
     EXPECT_NE(TextOf(q).find("COST"), std::string::npos);
     (void)s;
+}
+
+// The demo data's padlock of a locked science, laid where the window draws it, covers none of the
+// plate's figures: its icon, its costs (the largest the demo asks) and its name.
+TEST_F(ScienceMenuTest, TheDemoPadlockOfALockedScienceLeavesItsFiguresClear) {
+    CScience* s = Add(5, 150, kLocked, 150);
+    s->IconId = Picture("interface/science_05.png", 48, 48);
+    s->TitleTextId = scene_->AddText("T1", "Science");
+    CScienceMenu* menu = OpenReady();
+    ASSERT_NE(menu, nullptr);
+    Quads();
+    menu->Draw();
+    const std::vector<Quad> q = Quads();
+    const auto lock = OfPicture(q, pictures_[2]);
+    ASSERT_EQ(lock.size(), 1u);
+    std::vector<Quad> figures = OfPicture(q, s->IconId);
+    for (int32_t kind : {kResourceScience, kResourceGold})
+        for (const Quad& icon : OfPicture(q, map_.Economy.GetResourceIcon(kind))) figures.push_back(icon);
+    for (const Quad& t : q)
+        if (t.glyph) figures.push_back(t);
+    ASSERT_GE(figures.size(), 1u + 2u + 6u + 5u);  // icon, two cost icons, "150150", "ALPHA"
+    const PngPixels png = ReadPngPixels(std::string(KH_BINARY_DIR) + "/run/data/menu_science/place_close.png");
+    ASSERT_EQ(png.w, 160);
+    ASSERT_EQ(png.h, 160);
+    int32_t solid = 0;
+    for (int32_t y = 0; y < png.h; ++y)
+        for (int32_t x = 0; x < png.w; ++x) {
+            if (png.At(x, y)[3] <= 32) continue;
+            ++solid;
+            const float px = lock[0].x1 + static_cast<float>(x) + 0.5f, py = lock[0].y1 + static_cast<float>(y) + 0.5f;
+            for (const Quad& f : figures)
+                ASSERT_FALSE(px > f.x1 && px < f.x2 && py > f.y1 && py < f.y2)
+                    << "the padlock's pixel (" << x << ", " << y << ") lies on a figure at (" << f.x1 << ", " << f.y1
+                    << ")" << (f.glyph ? std::string(" '") + f.glyph + "'" : std::string());
+        }
+    EXPECT_GT(solid, 100);
 }
 
 TEST_F(ScienceMenuTest, AResearchedSciencesPanelIsBrownWithoutCosts) {
