@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/controls/control.h"
+#include "game/effects/lightning_effect.h"
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "settlement/buildings/building.h"
@@ -106,7 +107,15 @@ TEST_F(TempleQuestTargetTest, TheMarkedBuildingsPanelTearsItDownAndLeavesThePile
     e2e::DrawMapFrame(e2e::kBlackGround);
     ASSERT_EQ(button->visible, 1) << "the marked building's panel offers no Tear down";
     EXPECT_EQ(button->enabled, 1);
+    float centreX = 0.0f, centreY = 0.0f;
+    target->GetSpriteCentre(&centreX, &centreY);
+    const int32_t strikes = map.EffectLists.Lightnings.count;
     e2e::ClickAt(button->x + button->width / 2, button->y + button->height / 2);
+    // The lightning strikes the building's picture, not the button over it.
+    ASSERT_EQ(map.EffectLists.Lightnings.count, strikes + 1);
+    const CLightningEffect* strike = map.EffectLists.Lightnings[strikes];
+    EXPECT_NEAR(strike->x, centreX, 1.0f);
+    EXPECT_NEAR(strike->y, centreY, 1.0f);
     e2e::StepGameScreen(20);
     const CBuilding* still = map.BuildingReg.FindBuilding(id);
     EXPECT_TRUE(!still || still->PendingRemoval) << "the button left the building standing";
