@@ -16,5 +16,8 @@ int32_t OnAssignWorkersButton(CControl* control);
 int32_t OnReleaseWorkersButton(CControl* control);
 // Sends villagers to put out the selected burning building.
 int32_t OnHintFireButton(CControl* control);
+// Tears down the selected building a running quest asks to pull down, paid in mana as the hand's
+// tear-down mode pays (interaction/hint_tear_down.cpp).
+int32_t OnHintTearDownPressed(CControl* control);
 // Opens the science window while neither research slot runs.
 int32_t OnScienceButton(CControl* control);

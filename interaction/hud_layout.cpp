@@ -279,6 +279,9 @@ const LayoutHintButton kLayoutHintButtons[] = {
     {E(InterfaceEntry::TakeButton), E(InterfaceEntry::TakeButtonDisabled), 40, 33, OnHintUpgradePressed,
      OnHintUpgradeRefused, DrawTipBuildingHints, "hint_treasure_btn_pressed_good", "hint_treasure_btn_pressed_bad",
      nullptr, 1},
+    // Tear down, offered while a running quest asks for the building to be pulled down.
+    {F("data\\interface\\house_tear_down.png"), F("data\\interface\\house_tear_down_dis.png"), 40, 33,
+     OnHintTearDownPressed, nullptr, nullptr, "destroy_btn_pressed", nullptr, "BUTTON_04", 1},
 };
 
 // The kinds of the 13 resource slots, in slot order.

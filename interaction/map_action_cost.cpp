@@ -9,6 +9,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/buildings/tear_down_offer.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
@@ -16,8 +17,6 @@
 #include "world/rule_constants.h"
 
 namespace {
-constexpr int32_t kCostSpecialFirst = 115;
-constexpr int32_t kCostSpecialLast = 118;
 constexpr int32_t kCostDepositRoom = 10;
 
 int32_t CostTrunc(float value) { return TruncToIntClamped(value); }
@@ -62,11 +61,8 @@ int32_t CostMove(CMap& map) {
 }
 
 int32_t CostDestroy(CMap& map) {
-    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId)) {
-        if (b->DescIndex >= kCostSpecialFirst && b->DescIndex <= kCostSpecialLast)
-            return CostTrunc(g_ruleConstants.DestroySpecialCost);
-        return CostTrunc(static_cast<float>(CostPlotCells(*b)) * g_ruleConstants.DestroyCostPerCell);
-    }
+    if (CBuilding* b = map.BuildingReg.FindBuilding(map.Acts.ActionTargetId))
+        return TearDownManaCost(b->DescIndex, b->GetDesc());
     return CostIsRoadCell(map.Grid.GetEllement(map.Acts.ActionCellCol, map.Acts.ActionCellRow))
                ? CostTrunc(g_ruleConstants.DestroyCostPerCell)
                : 0;

@@ -173,6 +173,6 @@ void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {
     BuildingsQuest132(map, dt, marks.scripted[5]);
     if (CQuest* last = BuildingsQuest(map, 133); last && last->IsFinished) BuildingsFadeAway(map, marks.scripted[6]);
     if (!marks.buildingSelected)
-        for (int32_t k = 1; k <= 7; ++k)
+        for (int32_t k = 1; k <= 8; ++k)
             if (CControl* button = MapHintButton(map, k)) button->visible = 0;
 }

@@ -29,6 +29,10 @@ struct BuildingHintPass {
 struct BuildingHintOffer {
     int32_t index = -1;  // hint button of the action; -1 none
     bool fire = false;   // the fire alarm instead
+    // Tearing down, asked for by a running quest, when no other action is offered: its price in
+    // mana stands in the cost row.
+    bool tearDown = false;
+    int32_t tearDownMana = 0;
     bool enabled = false;
     bool neverRed = false;
     int32_t builders = 0;
@@ -46,3 +50,7 @@ CControl* BuildingHintButton(int32_t index);
 void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer* offer);
 // Draws the chosen button with its cost row, or the fire button; hides what is not offered.
 void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer& offer);
+// The tear-down offer's cost row measured, and its button and row drawn; the button is hidden
+// when it is not offered.
+void BuildingHintMeasureTearDown(BuildingHintPass& pass, BuildingHintOffer* offer);
+void BuildingHintDrawTearDown(BuildingHintPass& pass, const BuildingHintOffer& offer, int32_t xb);

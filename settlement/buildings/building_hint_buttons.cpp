@@ -10,6 +10,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_hint.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/buildings/tear_down_offer.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/level_costs.h"
@@ -87,12 +88,17 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
         offer->enabled = true;
         offer->neverRed = true;
     }
+    if (offer->index < 0 && !offer->fire && QuestAsksToTearDown(building)) {
+        offer->tearDown = true;
+        offer->tearDownMana = TearDownManaCost(di, desc);
+    }
     const int32_t k = pass.f.k, t = pass.f.t;
-    const int32_t m = offer->index >= 0 || offer->fire ? 1 : 0;
+    const int32_t m = offer->index >= 0 || offer->fire || offer->tearDown ? 1 : 0;
     if (m > 0) {
         pass.hc += 33 * t + 5 * t;
         if (m * 40 * k > pass.wc) pass.wc = m * 40 * k;
     }
+    if (offer->tearDown) BuildingHintMeasureTearDown(pass, offer);
     if (offer->index < 0) return;
     float r = 5.0f * pass.sx + pass.builderIconW +
               HintPanelTextWidth(pass.costFont, OfferHintNumber(offer->builders).c_str(), pass.costScale);
@@ -107,7 +113,7 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
 
 void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer& offer) {
     const int32_t k = pass.f.k, t = pass.f.t;
-    const int32_t m = offer.index >= 0 || offer.fire ? 1 : 0;
+    const int32_t m = offer.index >= 0 || offer.fire || offer.tearDown ? 1 : 0;
     pass.row += static_cast<float>(5 * t);
     const int32_t span = m * 40 * k + (m - 1) * 5 * k;
     const int32_t xb = static_cast<int32_t>(pass.xc) - span / 2;
@@ -166,6 +172,7 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
         if (button) button->DrawHint(pass.a);
         pass.row = static_cast<float>(static_cast<int32_t>(pass.row + 27.0f * pass.sy));
     }
+    BuildingHintDrawTearDown(pass, offer, xb);
     if (CControl* fire = BuildingHintButton(OfferkHintFireButton)) {
         if (offer.fire) {
             fire->visible = 1;

@@ -55,7 +55,7 @@ protected:
 TEST_P(HudScreenTest, TheStartLevelShowsItsHudWithAHint) {
     CMap& map = *g_pMap;
     ASSERT_EQ(FindMapHud(map)->HudControls.count, 39);
-    ASSERT_EQ(FindMapHud(map)->HintButtons.count, 8);
+    ASSERT_EQ(FindMapHud(map)->HintButtons.count, 9);
     for (int32_t kind : {0, 9, 13}) {
         CResource* r = map.Economy.GetResource(kind);
         ASSERT_NE(r, nullptr);

@@ -40,7 +40,8 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     AddScience(15, false);
     FindMapHud(map_)->CreateInterface();
     ASSERT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    // The eight of the panels, and the tear-down button a quest's target offers.
+    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 9);
     struct Row {
         int32_t index;
         int32_t x, y, w, h;
@@ -119,7 +120,7 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     EXPECT_EQ(Hud(6)->tileMiddle, 1);
     EXPECT_EQ(Hud(6)->y, 642);
     // Hint-panel buttons: hidden, with the short delay.
-    for (int32_t k = 0; k < 8; ++k) {
+    for (int32_t k = 0; k < 9; ++k) {
         EXPECT_EQ(FindMapHud(map_)->HintButtons[k]->visible, 0);
         EXPECT_EQ(FindMapHud(map_)->HintButtons[k]->hintDelay, 0.1f);
     }
@@ -127,6 +128,7 @@ TEST_F(HudLayoutTest, LayoutAt1024x768) {
     EXPECT_EQ(FindMapHud(map_)->HintButtons[0]->pressSound, "hint_close_btn_pressed");
     EXPECT_EQ(FindMapHud(map_)->HintButtons[6]->refusalSound, "hint_treasure_btn_pressed_bad");
     EXPECT_NE(FindMapHud(map_)->HintButtons[3]->onDrawHint, nullptr);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons[8]->pressSound, "destroy_btn_pressed");
 }
 
 TEST_F(HudLayoutTest, TabsFitTheWiderLabelInStepsOfNine) {
@@ -179,7 +181,7 @@ TEST_F(HudLayoutTest, ASecondBuildLeavesOneSetAndNoKindsLeaveEverySlotHidden) {
     FindMapHud(map_)->CreateInterface();
     FindMapHud(map_)->CreateInterface();
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 9);
     for (int32_t slot = 12; slot < 25; ++slot) EXPECT_EQ(Hud(slot)->visible, 0) << slot;
     map_.Clear();
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 0);

@@ -132,18 +132,23 @@ TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindo
     needs->MinCount = 1;
     science->Condition = needs;
     AddQuest(kWoodRoadQuest, 8);
-    const std::string science_ = "waits for the science \"Roads\"", well = "waits for a building \"Deep well\"";
+    const std::string science_ = "waits for the science \"Roads\"", well = "waits for a building \"Deep well\"",
+                      tab = "in which shop tab the building \"Deep well\" is sold: \"Houses and the town\"";
     struct Case {
         const char* name;
         const char* window;
         bool known, wellStands;
-        bool scienceFault, wellFault;
+        bool scienceFault, wellFault, tabFault;
     } cases[] = {
-        {"a window that names neither", "The field lies far away.", false, false, true, true},
-        {"a window that names the science only", "Research roads to reach the field.", false, false, false, true},
-        {"a window that names both", "Build a Deep well, then research Roads.", false, false, false, false},
-        {"a well that stands already", "Research Roads.", false, true, false, false},
-        {"a science known at the start", "The field lies far away.", true, false, false, false},
+        {"a window that names neither", "The field lies far away.", false, false, true, true, false},
+        {"a window that names the science only", "Research roads to reach the field.", false, false, false, true,
+         false},
+        {"a window that names both but not the well's tab", "Build a Deep well, then research Roads.", false, false,
+         false, false, true},
+        {"a window that names both and the well's tab",
+         "Build a Deep well (shop tab Houses and the town), then research Roads.", false, false, false, false, false},
+        {"a well that stands already", "Research Roads.", false, true, false, false, false},
+        {"a science known at the start", "The field lies far away.", true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,10 +158,77 @@ TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindo
                 map_.BuildingReg.RemoveBuilding(map_.BuildingReg.Buildings[k]->Id);
         if (c.wellStands) Place(wellKind_, 16, 2);
         story::StorySight sight;
-        sight.texts = {{"QUEST_104", c.window}, {"SCIENCE_ROADS", "Roads"}, {"BUILDING_WELL", "Deep well"}};
+        sight.texts = {{"QUEST_104", c.window},
+                       {"SCIENCE_ROADS", "Roads"},
+                       {"BUILDING_WELL", "Deep well"},
+                       {"SHOP_MENU_TAB_HINT_2", "Houses and the town"}};
         const std::vector<std::string> faults = FaultsOf(kWoodRoadQuest, sight);
         EXPECT_EQ(Holds(faults, science_), c.scienceFault);
         EXPECT_EQ(Holds(faults, well), c.wellFault);
+        EXPECT_EQ(Holds(faults, tab), c.tabFault);
+    }
+}
+
+// A goal done with a button names the button as the screen labels it, and what it costs: the
+// mana of tearing the spiders or the temple's marked kind down, the builders and goods of freeing
+// a soldier or clearing the temple's pile.
+TEST_F(StorySightTest, TheButtonAGoalIsDoneWithMustBeNamedWithItsPriceInTheWindow) {
+    constexpr int32_t kSpider = 115, kSoldier = 136, kPile = 110, kStone = 11;
+    const auto kindAt = [&](int32_t index, int32_t type, int32_t levels) {
+        while (map_.BuildingReg.BuildingDescs.count < index) map_.BuildingReg.BuildingDescs.Add(nullptr);
+        CBuildingDesc* kind = map_.BuildingReg.BuildingDescs[AddTestBuildingKind(map_, 1, 1, 1, 1, type)];
+        for (int32_t l = 1; l < levels; ++l) {
+            auto* level = new CBuildingLevelDesc();
+            level->BuilderCapacity = 2;
+            level->BuildCost.Add(new CResource(kResourceWood, 18));
+            level->BuildCost.Add(new CResource(kStone, 5));
+            kind->Levels.Add(level);
+        }
+    };
+    const int32_t altar = AddTestBuildingKind(map_, 1, 1, 1, 1, 25);
+    kindAt(kPile, Code(BuildingType::Junk), 2);
+    kindAt(kSpider, Code(BuildingType::SpecialObject), 2);
+    kindAt(kSoldier, Code(BuildingType::SpecialObject), 2);
+    map_.Economy.Resources[kResourceWood]->NameKey = "RES_WOOD";
+    map_.Economy.Resources[kStone]->NameKey = "RES_STONE";
+    map_.Economy.Resources[kResourceMana]->NameKey = "RES_MANA";
+    struct Case {
+        const char* name;
+        int32_t goal;
+        const char* window;
+        const char* fault;  // nullptr: none about a button
+    } cases[] = {
+        {"spiders with the old tool's name", 12, "Pull down the spiders with the destroy tool.",
+         "button \"Tear down\""},
+        {"spiders without the price", 12, "Tear down the spiders.", "costs: \"100 mana\""},
+        {"spiders with the label and the price", 12, "Press Tear down, then a spider: 100 mana each.", nullptr},
+        {"soldiers under another label", 16, "Take each soldier: 2 builders, 18 wood and 5 stone.",
+         "button \"Release\""},
+        {"soldiers without the stone", 16, "Press Release: 2 builders and 18 wood.", "costs: \"5 stone\""},
+        {"soldiers with the label and the price", 16, "Press Release: 2 builders, 18 wood and 5 stone each.", nullptr},
+        {"the altar without its pile's button", 10, "Tear down the altar (2 mana).", "button \"Clear away\""},
+        {"the altar and its pile", 10,
+         "Tear down the altar (2 mana), then Clear away its pile (2 builders, 18 wood, 5 stone).", nullptr},
+    };
+    int32_t id = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuest* quest = AddQuest(++id, c.goal);
+        quest->TargetDescIndex = c.goal == 10 ? altar : -1;
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, c.window},
+                       {"QUEST_START_MENU_QUEST_27", "Free the five soldiers"},
+                       {"BUTTON_04", "Tear down"},
+                       {"UPGRADE_BUTTON_JUNK_HINT_TEXT", "Clear away"},
+                       {"UPGRADE_BUTTON_TAPOK_HINT_TEXT", "Release"},
+                       {"RES_WOOD", "Wood"},
+                       {"RES_STONE", "Stone"},
+                       {"RES_MANA", "Mana"}};
+        const std::vector<std::string> faults = story::StoryButtonFaults(map_, *quest, sight);
+        if (c.fault)
+            EXPECT_TRUE(Holds(faults, c.fault)) << "no fault says " << c.fault;
+        else
+            EXPECT_TRUE(faults.empty()) << faults.front();
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(MapInitTest, WithoutStartSaveTheBlankGridIsPreparedWithOneHud) {
     map_.Init();
     EXPECT_EQ(map_.Grid.Cells.count, 12);
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 9);
     EXPECT_FLOAT_EQ(map_.UnitReg.UnitFootOffset, 13.0f);
     EXPECT_TRUE(map_.Research.FindScience(4)->IsResearched());
 

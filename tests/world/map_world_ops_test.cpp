@@ -142,7 +142,7 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     AddScience(15, 3);   // road tool 1 not yet
     FindMapHud(map_)->CreateInterface();
     ASSERT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    ASSERT_EQ(FindMapHud(map_)->HintButtons.count, 9);
     for (int32_t k : {0, 1, 2, 3, 27, 28, 38}) EXPECT_EQ(FindMapHud(map_)->GetControl(k)->enabled, 0) << k;
     for (int32_t k : {4, 11, 38}) EXPECT_EQ(FindMapHud(map_)->GetControl(k)->visible, 0) << k;
     EXPECT_EQ(FindMapHud(map_)->GetControl(5)->enabled, 1);
@@ -152,7 +152,7 @@ TEST_F(MapWorldOpsTest, InterfaceControlsStartWithTheirFlags) {
     EXPECT_EQ(FindMapHud(map_)->GetControl(7)->tag, 1);
     FindMapHud(map_)->CreateInterface();  // replaces the first set
     EXPECT_EQ(FindMapHud(map_)->HudControls.count, 39);
-    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 8);
+    EXPECT_EQ(FindMapHud(map_)->HintButtons.count, 9);
     EXPECT_EQ(map_.Records.GetInterfaceSprite(InterfaceEntry::HudBottomFrame), -1);
 }
 

@@ -187,6 +187,15 @@ const HudButton kHudButtons[] = {
      {220, 190, 60},
      Pictogram::Treasure},
     {"house_take", nullptr, "house_take_dis", nullptr, 40, 33, HudShape::Round, {120, 180, 160}, Pictogram::Take},
+    {"house_tear_down",
+     nullptr,
+     "house_tear_down_dis",
+     nullptr,
+     40,
+     33,
+     HudShape::Round,
+     {200, 80, 60},
+     Pictogram::Destroy},
 };
 
 // Plain pictures: one look each.

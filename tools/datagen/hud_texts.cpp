@@ -44,7 +44,7 @@ std::u16string HudGlobalTexts() {
            u"REPAIR_BUTTON_HINT_TEXT=Repair\r\n"
            u"UPGRADE_BUTTON_JUNK_HINT_TEXT=Clear away\r\n"
            u"UPGRADE_BUTTON_TREASURE_HINT_TEXT=Open\r\n"
-           u"UPGRADE_BUTTON_TAPOK_HINT_TEXT=Take\r\n"
+           u"UPGRADE_BUTTON_TAPOK_HINT_TEXT=Free\r\n"
            u"NO_RESOURCE_MESSAGE_TEXT_1=Missing:\r\n";
 }
 

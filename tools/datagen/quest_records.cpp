@@ -69,7 +69,9 @@ constexpr DemoQuest kDemoQuests[] = {
     {79, 4, 9, 0, 0, -1, 0, -1, u"The storm has left its mark on the houses.",
      u"Chieftain! The roofs leak and the walls creak.", u"The houses stand firm again. Thank you, chieftain!",
      u"The rain came in through the broken roofs."},
-    {103, 10, 0, 1, 0, 38, 0, 110, u"The Old altar on the temple ground east of the village has crumbled into ruin.",
+    {103, 10, 0, 1, 0, 38, 0, 110,
+     u"The Old altar east of the village lies in ruin. Click it and press Tear down in its panel (2 mana), then "
+     u"Clear away its rubble (2 builders, 20 wood and 5 stone).",
      u"The sky father wants his ground made new.", u"The temple ground is clean again.",
      u"The Old altar's ruin still stands on the temple ground."},
     {104, 8, 1, 1, 0, -1, 0, 160, u"The eastern field lies far from every path.",
@@ -78,19 +80,25 @@ constexpr DemoQuest kDemoQuests[] = {
      u"Chieftain, the mud swallows every cart bound south.", u"The carts roll south at last.",
      u"The mud still swallows the carts."},
     {110, 11, 3, 2, 0, -1, 0, 112,
-     u"A black swamp creeps towards the marsh folk. Build a Deep well, then research Irrigation to dig reed "
-     u"channels.",
+     u"A black swamp creeps towards the marsh folk. Build a Deep well (in the shop's second tab, Houses and the "
+     u"town), then research Irrigation to dig reed channels.",
      u"Chieftain, help us! The water rises into our camp every night.", u"Our camp stands on dry land again.",
      u"The swamp has swallowed the marsh folk's camp."},
-    {112, 12, 4, 2, 0, -1, 0, 131, u"Four giant spiders bar the way to the south.",
+    {112, 12, 4, 2, 0, -1, 0, 131,
+     u"Four giant spiders bar the way to the south. Press Tear down at the bottom right, then click a spider: "
+     u"each costs 100 mana.",
      u"Chieftain, a child came running from the south, crying with fear.", u"The child is safe, and the way is open.",
      u"The spiders still rule the south."},
     {125, 3, 5, 1, 0, -1, 0, -1, u"The elders long for the last secret of the tribe.",
      u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
      u"The secret stays hidden."},
-    {131, 16, 12, 2, 0, -1, 0, 132, u"Raiders came in the night and left our soldiers bound across the island.",
+    {131, 16, 12, 2, 0, -1, 0, 132,
+     u"Raiders left our soldiers bound across the island. Click each soldier and press Free in its panel: 2 "
+     u"builders, 18 wood and 5 stone each.",
      u"Chieftain, I bring word from the battle.", u"Our soldiers are home again.", u"Our soldiers are still bound."},
-    {132, 17, 13, 2, 0, -1, 0, 133, u"Old Vornak has read the sky: tonight the stars will fall.",
+    {132, 17, 13, 2, 0, -1, 0, 133,
+     u"Old Vornak has read the sky: stars will fall and leave craters. Click each crater and press Clear away in "
+     u"its panel: 2 builders, 20 wood and 5 stone each.",
      u"Look up, chieftain! The sky is burning.", u"The sky's gifts are safe in the village.",
      u"The crystals are lost in the grass."},
     {133, 6, 7, 1, 0, -1, 0, 125, u"The farmers fear a lean winter.", u"Chieftain, the winter will be long.",

@@ -269,7 +269,7 @@ std::u16string QuestStartMenuTexts() {
                                                u"Link the new City hall to the field under the arrow by a wooden road",
                                                u"Link the new City hall to the hill under the arrow by a stone road",
                                                u"Pull down the Old altar under the arrow, then clear its rubble",
-                                               u"Pull down the four spiders with the destroy tool",
+                                               u"Tear down the four spiders",
                                                u"Dig reed channels through the black swamp",
                                                u"Free the five soldiers",
                                                u"Find five crystals where the stars fall"};
@@ -298,7 +298,7 @@ std::u16string QuestStartMenuTexts() {
                      {22, u"Not linked yet: the road must run from the City hall to the arrow"},
                      {23, u"Not linked yet: a stone road must run from the City hall to the arrow"},
                      {24, u"The Old altar or its rubble still stands under the arrow"},
-                     {25, u"The spiders still bar the way: each costs mana to pull down"},
+                     {25, u"The spiders still bar the way: each costs 100 mana to tear down"},
                      {26, u"The swamp is still wet"},
                      {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};

@@ -10,10 +10,14 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
+#include "settlement/buildings/tear_down_offer.h"
+#include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_build_tabs.h"
 #include "world/map_ellement.h"
 #include "world/map_text_tables.h"
 #include "world/records/quest.h"
+#include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/swamp_quest.h"
 
@@ -31,6 +35,24 @@ constexpr float kSightHiddenCover = 0.5f;
 // The road quests' ends and the spiders' kinds.
 constexpr int32_t kSightWoodEnd[2] = {20, 11}, kSightStoneEnd[2] = {21, 38};
 constexpr int32_t kSightFirstSpider = 115, kSightLastSpider = 118;
+
+// The goals done with a button on the screen: the kind its targets are torn down or opened, and
+// the goal line its window shows. -1 for the quest's own marked kind; -2 for none.
+struct SightButtonGoal {
+    int32_t goal;
+    int32_t tornDown, opened;
+    const char* goalLine;
+};
+constexpr SightButtonGoal kSightButtonGoals[] = {
+    {10, -1, 110, "QUEST_START_MENU_QUEST_24"},
+    {12, kSightFirstSpider, -2, "QUEST_START_MENU_QUEST_25"},
+    {16, -2, 136, "QUEST_START_MENU_QUEST_27"},
+    {17, -2, 138, "QUEST_START_MENU_QUEST_28"},
+};
+constexpr const char* kSightTearDownLabel = "BUTTON_04";
+// The shop's tabs: the first lists every kind, the others a kind each.
+constexpr int32_t kSightShopTabs = 5;
+constexpr int32_t kSightTakenKinds[2] = {110, 136};
 
 std::string SightCell(int32_t col, int32_t row) { return "(" + std::to_string(col) + ", " + std::to_string(row) + ")"; }
 
@@ -80,6 +102,36 @@ bool SightNames(const std::string& window, const StorySight& sight, const std::s
 std::string SightText(const StorySight& sight, const std::string& key) {
     const auto at = sight.texts.find(key);
     return at == sight.texts.end() ? key : "\"" + at->second + "\"";
+}
+
+// The label of the panel button that clears or opens a kind, as its hint names it.
+const char* SightOpenLabel(int32_t descIndex, const CBuildingDesc& kind) {
+    if (kind.TypeCode == BuildingType::Junk) return "UPGRADE_BUTTON_JUNK_HINT_TEXT";
+    for (int32_t taken : kSightTakenKinds)
+        if (descIndex == taken) return "UPGRADE_BUTTON_TAPOK_HINT_TEXT";
+    return "UPGRADE_BUTTON_TREASURE_HINT_TEXT";
+}
+
+// "<amount> <resource name>" in the window's lower case; empty without the resource's name.
+std::string SightAmount(CMap& map, const StorySight& sight, int32_t amount, int32_t resourceKind) {
+    const CResource* kind = map.Economy.GetResource(resourceKind);
+    const auto name = kind ? sight.texts.find(kind->NameKey) : sight.texts.end();
+    if (name == sight.texts.end() || name->second.empty()) return {};
+    return std::to_string(amount) + " " + SightLower(name->second);
+}
+
+// The button's label and each part of its price must stand in the window.
+void SightNameButton(std::vector<std::string>& faults, const std::string& window, const StorySight& sight,
+                     const std::string& label, const std::vector<std::string>& price) {
+    if (!SightNames(window, sight, label)) {
+        faults.push_back("its goal is done with the button " + SightText(sight, label) +
+                         ", which its window does not name");
+        return;
+    }
+    for (const std::string& part : price)
+        if (!part.empty() && window.find(part) == std::string::npos)
+            faults.push_back("its window does not say what the button " + SightText(sight, label) + " costs: \"" +
+                             part + "\"");
 }
 }  // namespace
 
@@ -244,9 +296,57 @@ std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t
                        map.BuildingReg.Buildings[b]->IsBuilt();
         const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(kinds[k]);
         if (standing || !kind) continue;
-        if (!SightNames(window, sight, kind->NameKey))
+        if (!SightNames(window, sight, kind->NameKey)) {
             faults.push_back("its tool waits for a building " + SightText(sight, kind->NameKey) + " (for the science " +
                              SightText(sight, science->TitleKey) + "), which its window does not name");
+            continue;
+        }
+        // The shop's first tab lists every kind on many pages: the window names the tab of its
+        // own kind that sells it.
+        std::string tabs;
+        bool tabNamed = false;
+        for (int32_t tab = 1; tab < kSightShopTabs && !tabNamed; ++tab) {
+            TArray<int32_t> listed;
+            GetBuildTabList(map, tab, &listed);
+            bool sold = false;
+            for (int32_t i = 0; i < listed.count && !sold; ++i) sold = listed[i] == kinds[k];
+            if (!sold) continue;
+            const std::string key = "SHOP_MENU_TAB_HINT_" + std::to_string(tab + 1);
+            tabNamed = SightNames(window, sight, key);
+            tabs += (tabs.empty() ? "" : " or ") + SightText(sight, key);
+        }
+        if (!tabNamed && !tabs.empty())
+            faults.push_back("its window does not say in which shop tab the building " +
+                             SightText(sight, kind->NameKey) + " is sold: " + tabs);
+    }
+    return faults;
+}
+
+std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const StorySight& sight) {
+    std::vector<std::string> faults;
+    const SightButtonGoal* goal = nullptr;
+    for (const SightButtonGoal& g : kSightButtonGoals)
+        if (g.goal == q.GoalKind) goal = &g;
+    if (!goal) return faults;
+    std::string window = SightWindowText(q, sight);
+    if (const auto line = sight.texts.find(goal->goalLine); line != sight.texts.end())
+        window += " " + SightLower(line->second);
+    const int32_t torn = goal->tornDown == -1 ? q.TargetDescIndex : goal->tornDown;
+    if (const CBuildingDesc* kind = torn >= 0 ? map.BuildingReg.GetBuildingDesc(torn) : nullptr)
+        SightNameButton(faults, window, sight, kSightTearDownLabel,
+                        {SightAmount(map, sight, TearDownManaCost(torn, kind), kResourceMana)});
+    if (const CBuildingDesc* kind = goal->opened >= 0 ? map.BuildingReg.GetBuildingDesc(goal->opened) : nullptr) {
+        int32_t builders = 0;
+        TArray<CResource*> cost;
+        GetLevelCost(map, goal->opened, 1, &builders, &cost, 1.0f);
+        std::vector<std::string> price;
+        if (builders > 0) price.push_back(std::to_string(builders) + " builders");
+        for (int32_t k = 0; k < cost.count; ++k) {
+            if (cost[k]) price.push_back(SightAmount(map, sight, cost[k]->Stock, cost[k]->Kind));
+            delete cost[k];
+        }
+        cost.Free();
+        SightNameButton(faults, window, sight, SightOpenLabel(goal->opened, *kind), price);
     }
     return faults;
 }

@@ -40,5 +40,9 @@ std::vector<std::string> StoryTargetFaults(CMap& map, CQuest& q, int32_t openZon
 // The science the quest's tool waits for and the buildings that science asks for, when the start
 // has not learnt or built them, each named in the quest's window.
 std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t scienceId, const StorySight& sight);
+// The goals done with a button (tearing down the quest's targets, or clearing or opening them in
+// their panels): the button's label and what it costs in mana, builders and goods, each named in
+// the quest's window (its title and goal line).
+std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const StorySight& sight);
 
 }  // namespace story
