@@ -16,8 +16,6 @@ namespace datagen {
 namespace {
 
 constexpr const char* kCheckedMaskList = "data\\mask_list.csv";
-// The list reader reads no more of a list than this.
-constexpr size_t kMaskListMaxBytes = 50000;
 
 bool NoDottedFolders(const Context& ctx) {
     bool ok = true;
@@ -34,9 +32,10 @@ bool NoDottedFolders(const Context& ctx) {
 
 bool MaskListed(const std::vector<DataPicture>& pictures) {
     const std::string bytes = DataFileBytes(kCheckedMaskList);
-    if (bytes.size() > kMaskListMaxBytes || bytes.empty() || bytes.back() != '\n') {
-        std::fprintf(stderr, "%s: %zu bytes; a list needs a final line break and at most %zu bytes\n", kCheckedMaskList,
-                     bytes.size(), kMaskListMaxBytes);
+    // The list reader reads the whole file, but a last line without its line break loses its last
+    // cell and its row.
+    if (bytes.empty() || bytes.back() != '\n') {
+        std::fprintf(stderr, "%s: %zu bytes; a list needs a final line break\n", kCheckedMaskList, bytes.size());
         return false;
     }
     cCSVManager* csv = GetCSVManager();

@@ -66,4 +66,18 @@ TEST_F(CsvReader, ReadsTheDiskFileOnly) {
     EXPECT_TRUE(Logged("data/missing.csv cannot be opened on the disk"));
 }
 
+// A long list (a modder's mask list of many pictures) is read to its last row.
+TEST_F(CsvReader, AListLongerThanFiftyThousandBytesIsReadWhole) {
+    std::string text = "file\n";
+    for (int i = 0; text.size() < 60000; ++i) text += "data/build/picture_" + std::to_string(i) + ".raw\n";
+    Write("data/long.csv", text);
+    Recorder r;
+    cCSVReader reader;
+    reader.ReadFile("data/long.csv", &r);
+    reader.Free();
+    const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_NE(r.out.find("file=" + last.substr(0, last.size() - 1) + "|"), std::string::npos);
+    EXPECT_EQ(r.out.back(), '|');
+}
+
 }  // namespace
