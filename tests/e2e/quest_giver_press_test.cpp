@@ -29,13 +29,7 @@ protected:
 
 TEST_F(QuestGiverPressTest, TheWindowThePressOpensLeavesTheMapWithoutAHeldButton) {
     CMap& map = *g_pMap;
-    // The start's own windows and tips answered first.
-    e2e::StepGameScreen(4);
-    for (int32_t i = 0; i < 200 && (g_pScene->MenuCount() > 0 || g_pTips->GetActiveTip()); ++i) {
-        e2e::FadeOutEveryWindow();
-        e2e::LeaveActiveTip();
-        e2e::StepGameScreen(1);
-    }
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     // The start's city hall marks a quest that is offered at its giver.
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);

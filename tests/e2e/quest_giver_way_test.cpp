@@ -28,15 +28,6 @@ class QuestGiverWayTest : public DemoLevelTest {
 protected:
     QuestGiverWayTest() : DemoLevelTest(u"quest giver way") {}
 
-    // The start's own windows and tips answered.
-    static void AnswerTheStart() {
-        e2e::StepGameScreen(4);
-        for (int32_t i = 0; i < 200 && (g_pScene->MenuCount() > 0 || g_pTips->GetActiveTip()); ++i) {
-            e2e::FadeOutEveryWindow();
-            e2e::LeaveActiveTip();
-            e2e::StepGameScreen(1);
-        }
-    }
     // A quest not yet finished, offered at the building.
     static CQuest* WaitAt(CMap& map, CBuilding& giver) {
         CQuest* quest = nullptr;
@@ -60,7 +51,7 @@ protected:
 
 TEST_F(QuestGiverWayTest, ThePointerAtTheEdgeBringsTheViewToTheGiverWhoseMarkOpensTheQuest) {
     CMap& map = *g_pMap;
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     ASSERT_NE(hall, nullptr);
@@ -109,7 +100,7 @@ TEST_F(QuestGiverWayTest, ThePointerAtTheEdgeBringsTheViewToTheGiverWhoseMarkOpe
     EXPECT_GT(after.y, 120.0f) << "the giver stands under the HUD's top";
     EXPECT_LT(after.y, 560.0f) << "the giver stands under the HUD's bottom";
     EXPECT_TRUE(FindGiverPointers(map).empty()) << "a pointer is left though the giver is in view";
-    AnswerTheStart();  // any window or tip the time brought
+    e2e::AnswerWindowsAndTips();  // any window or tip the time brought
 
     // The mark stands over the giver in view: a click on its middle opens the quest's window.
     e2e::StepGameScreen(30);  // the signs fade in

@@ -48,15 +48,6 @@ class QuestTargetWayTest : public DemoLevelTest {
 protected:
     QuestTargetWayTest() : DemoLevelTest(u"quest target way") {}
 
-    // The start's own windows and tips answered.
-    static void AnswerTheStart() {
-        e2e::StepGameScreen(4);
-        for (int32_t i = 0; i < 200 && (g_pScene->MenuCount() > 0 || g_pTips->GetActiveTip()); ++i) {
-            e2e::FadeOutEveryWindow();
-            e2e::LeaveActiveTip();
-            e2e::StepGameScreen(1);
-        }
-    }
     // The quest taken, as its window's accept button takes it: started and in the quest column.
     static CQuest* Take(CMap& map, int32_t id) {
         int32_t position = -1;
@@ -100,7 +91,7 @@ protected:
 // piles, the temple ground's building, the fallen crystals.
 TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
     CMap& map = *g_pMap;
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     // Every zone open: the places of the later quests lie beyond the start's.
     map.Grid.OpenZoneLevel = 100;
@@ -175,7 +166,7 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         EXPECT_TRUE(shown) << "no place of the quest stands in the clear view after the glide";
         EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the pointer stays with a place in view";
         Drop(map, *quest);
-        AnswerTheStart();
+        e2e::AnswerWindowsAndTips();
     }
 }
 
@@ -183,7 +174,7 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
 // pointers stand apart at the screen's edge, both turned toward it, and each takes its own click.
 TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
     CMap& map = *g_pMap;
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     ASSERT_NE(hall, nullptr);
@@ -220,7 +211,7 @@ TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
 // when a missing piece is laid.
 TEST_F(QuestTargetWayTest, TheRoadQuestsIconCountsTheMissingPieces) {
     CMap& map = *g_pMap;
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     map.Grid.OpenZoneLevel = 100;
     CQuest* quest = Take(map, 104);
@@ -276,7 +267,7 @@ TEST_F(QuestTargetWayTest, TheRoadQuestsIconCountsTheMissingPieces) {
 // HUD's top ornament, and opens the quest.
 TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     CMap& map = *g_pMap;
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     CBuilding* giver = nullptr;
     float top = 0.0f;
@@ -314,7 +305,7 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     Glide(map);
     EXPECT_EQ(map.Camera.CameraY, 0.0f) << "the giver stands too low to try the map's top edge";
     EXPECT_TRUE(FindGiverPointers(map).empty()) << "a pointer is left though the giver's mark is in sight";
-    AnswerTheStart();
+    e2e::AnswerWindowsAndTips();
     e2e::StepGameScreen(30);  // the signs fade in
 
     // The badge's cream shows on the screen at the mark's place: nothing is drawn over it (the

@@ -66,4 +66,13 @@ void LeaveActiveTip() {
     if (g_pTips && g_pTips->GetActiveTip()) g_pTips->Clear();
 }
 
+void AnswerWindowsAndTips() {
+    StepGameScreen(4);
+    for (int32_t i = 0; i < 200 && (g_pScene->MenuCount() > 0 || g_pTips->GetActiveTip()); ++i) {
+        FadeOutEveryWindow();
+        LeaveActiveTip();
+        StepGameScreen(1);
+    }
+}
+
 }  // namespace e2e

@@ -43,5 +43,8 @@ void StepScene(int32_t stepMs);
 void FadeOutEveryWindow();
 // The tip waiting for the player, if any, left at once.
 void LeaveActiveTip();
+// The windows and tips that are up answered (the start's own, or what time brought): a few game-screen frames, then
+// every window faded out and every tip left, frame after frame, until none is up (at most 200 frames).
+void AnswerWindowsAndTips();
 
 }  // namespace e2e
