@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
@@ -20,6 +21,8 @@ constexpr int32_t kTabsRewardFirst = 124;
 constexpr int32_t kTabsRewardAchievements[12] = {3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25, 26};
 constexpr int32_t kTabsQuestRewardIndex = 139;
 constexpr int32_t kTabsQuestRewardQuest = 133;
+// The sciences that earn the wooden road, stone road and irrigation tools.
+constexpr int32_t kTabsWoodRoadScience = 15, kTabsStoneRoadScience = 29, kTabsIrrigationScience = 28;
 
 bool TabsTypeIn(int32_t code, std::initializer_list<int32_t> codes) {
     for (int32_t c : codes)
@@ -99,6 +102,30 @@ void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
             }
         }
 }
+
+// The science whose tool or whose own research a quest's goal waits for, or -1.
+int32_t TabsGoalScience(const CQuest& quest) {
+    switch (quest.GoalKind) {
+        case 3:
+            return quest.TargetScienceId;
+        case 8:
+            return kTabsWoodRoadScience;
+        case 9:
+            return kTabsStoneRoadScience;
+        case 11:
+            return kTabsIrrigationScience;
+        default:
+            return -1;
+    }
+}
+
+bool TabsKindStands(CMap& map, int32_t index) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->DescIndex == index && b->IsBuilt()) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void GetBuildTabList(CMap& map, int32_t tab, TArray<int32_t>* out) {
@@ -119,8 +146,26 @@ void GetBuildTabList(CMap& map, int32_t tab, TArray<int32_t>* out) {
     }
     TabsExchangeSort(map, available, true);
     TabsExchangeSort(map, others, false);
-    for (int32_t i = 0; i < available.count; ++i) out->Add(available[i]);
+    // A kind a running quest waits for leads the tab, before the rest in the shop's order.
+    for (int32_t i = 0; i < available.count; ++i)
+        if (IsKindQuestNeeds(map, available[i])) out->Add(available[i]);
+    for (int32_t i = 0; i < available.count; ++i)
+        if (!IsKindQuestNeeds(map, available[i])) out->Add(available[i]);
     for (int32_t i = 0; i < others.count; ++i) out->Add(others[i]);
+}
+
+bool IsKindQuestNeeds(CMap& map, int32_t index) {
+    for (int32_t q = 0; q < map.QuestLog.Quests.count; ++q) {
+        const CQuest* quest = map.QuestLog.Quests[q];
+        if (!quest || !quest->IsStarted || quest->IsFinished) continue;
+        const CScience* science = map.Research.FindScience(TabsGoalScience(*quest));
+        if (!science || science->IsResearched()) continue;
+        TArray<int32_t> kinds;
+        science->CollectConditionIds(&kinds);
+        for (int32_t k = 0; k < kinds.count; ++k)
+            if (kinds[k] == index && !TabsKindStands(map, index)) return true;
+    }
+    return false;
 }
 
 int32_t HasNewBuildingsInTab(CMap& map, int32_t tab) {
