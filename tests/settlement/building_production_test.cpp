@@ -126,8 +126,8 @@ TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNoth
 }
 
 // A toolmaker's worker waiting for wood is sent away and taken by a woodcutter's lodge, which
-// needs no inputs: the empty share goes, the wait ends and the lodge pays; a supplied share from
-// an earlier work place goes back to the stock. Kept, the wait would stop the lodge for ever.
+// needs no inputs: its empty share goes, its wait ends and the lodge pays. Kept, the wait would
+// stop the lodge for ever. A worker who carries goods without waiting keeps them.
 TEST_F(BuildingProductionTest, AWorkerWaitingForAnEarlierPlacesInputsStopsWaitingAtALodgeWithoutInputs) {
     CBuilding* toolmaker = Toolmaker();
     Stock(kProductionWood) = 4;
@@ -139,10 +139,10 @@ TEST_F(BuildingProductionTest, AWorkerWaitingForAnEarlierPlacesInputsStopsWaitin
 
     const int32_t lodgeKind = AddKind(kProductionWorkshop, 2, 1, 10.0f, 2, {}, {{kProductionWood, 3}});
     CBuilding* lodge = Place(lodgeKind, 5, 5);
-    WorkTestUnit* supplied = AddWorker(nullptr, 2);
-    supplied->AppendCarried(kProductionWood, 2);
+    WorkTestUnit* carrier = AddWorker(nullptr, 2);
+    carrier->AppendCarried(kProductionWood, 2);
     lodge->AddWorkers(workers_[0]->Id);
-    lodge->AddWorkers(supplied->Id);
+    lodge->AddWorkers(carrier->Id);
     ASSERT_EQ(lodge->Workers.count, 2);
     EXPECT_EQ(lodge->HasRevoltingWorker(), 1);
 
@@ -151,12 +151,12 @@ TEST_F(BuildingProductionTest, AWorkerWaitingForAnEarlierPlacesInputsStopsWaitin
     EXPECT_EQ(workers_[0]->Job, 0);
     EXPECT_EQ(workers_[0]->replans, replans + 1);
     EXPECT_EQ(CUnitTestAccess(*workers_[0]).Carried.count, 0);
-    EXPECT_EQ(CUnitTestAccess(*supplied).Carried.count, 0);
-    EXPECT_EQ(supplied->Job, 0);
-    EXPECT_EQ(Stock(kProductionWood), 6);  // the supplied share came back
+    EXPECT_TRUE(Carries(carrier, kProductionWood, 2));
+    EXPECT_EQ(carrier->replans, 0);
+    EXPECT_EQ(Stock(kProductionWood), 4);
     EXPECT_EQ(lodge->HasRevoltingWorker(), 0);
     lodge->CollectIncome();
-    EXPECT_EQ(Stock(kProductionWood), 12);  // two workers of 3 wood each
+    EXPECT_EQ(Stock(kProductionWood), 10);  // two workers of 3 wood each
 }
 
 TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits) {
