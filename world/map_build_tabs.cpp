@@ -9,6 +9,7 @@
 #include "world/map.h"
 #include "world/map_build_tabs.h"
 #include "world/records/achivment_desc.h"
+#include "world/records/condition_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -119,12 +120,29 @@ int32_t TabsGoalScience(const CQuest& quest) {
     }
 }
 
-bool TabsKindStands(CMap& map, int32_t index) {
+// A built building that meets the condition's leaf: of its kind, or of its type code.
+bool TabsLeafStands(CMap& map, const CConditionDesc& leaf) {
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         const CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->DescIndex == index && b->IsBuilt()) return true;
+        if (b && b->IsBuilt() && (leaf.TypeCode >= 0 ? b->GetType() == leaf.TypeCode : b->DescIndex == leaf.DescIndex))
+            return true;
     }
     return false;
+}
+
+// The condition asks for a building of the kind at the index (by its index or its type code) and
+// none that would do stands. Read without the random pick of a kind the tree's own list makes.
+bool TabsConditionWants(CMap& map, const CConditionDesc& node, int32_t index, const CBuildingDesc& desc,
+                        int32_t depth) {
+    if (depth > 32) return false;
+    if (node.NodeType == 2 || node.NodeType == 3) {
+        for (int32_t k = 0; k < node.Children.count; ++k)
+            if (node.Children[k] && TabsConditionWants(map, *node.Children[k], index, desc, depth + 1)) return true;
+        return false;
+    }
+    if (node.MinCount <= 0) return false;
+    const bool names = node.TypeCode >= 0 ? desc.TypeCode == node.TypeCode : node.DescIndex == index;
+    return names && !TabsLeafStands(map, node);
 }
 }  // namespace
 
@@ -159,11 +177,9 @@ bool IsKindQuestNeeds(CMap& map, int32_t index) {
         const CQuest* quest = map.QuestLog.Quests[q];
         if (!quest || !quest->IsStarted || quest->IsFinished) continue;
         const CScience* science = map.Research.FindScience(TabsGoalScience(*quest));
-        if (!science || science->IsResearched()) continue;
-        TArray<int32_t> kinds;
-        science->CollectConditionIds(&kinds);
-        for (int32_t k = 0; k < kinds.count; ++k)
-            if (kinds[k] == index && !TabsKindStands(map, index)) return true;
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
+        if (!science || science->IsResearched() || !science->Condition || !desc) continue;
+        if (TabsConditionWants(map, *science->Condition, index, *desc, 0)) return true;
     }
     return false;
 }

@@ -121,19 +121,21 @@ TEST_F(UnlockTest, AKindARunningQuestWaitsForLeadsItsTab) {
 
     struct Case {
         int32_t goal, science;
+        bool byType;  // the science asks for a building of the well's type code, not of its kind
     };
     // The irrigation tool, the wooden and stone roads' tools, and a science to research.
-    for (const Case& c : {Case{11, 28}, Case{8, 15}, Case{9, 29}, Case{3, 77}}) {
+    for (const Case& c :
+         {Case{11, 28, false}, Case{8, 15, false}, Case{9, 29, false}, Case{3, 77, false}, Case{11, 28, true}}) {
         SCOPED_TRACE(c.goal);
         CScience* science = map_.Research.FindScience(c.science);
         if (!science) science = AddFixtureScience(map_, c.science, false);
         science->Progress = 0;
         delete science->Condition;
         science->Condition = new CConditionDesc();
-        science->Condition->DescIndex = well;
+        (c.byType ? science->Condition->TypeCode : science->Condition->DescIndex) = c.byType ? 12 : well;
         science->Condition->MinCount = 1;
         auto* quest = new CQuest();
-        quest->Id = 500 + c.goal;
+        quest->Id = 500 + c.goal + (c.byType ? 100 : 0);
         quest->GoalKind = c.goal;
         quest->TargetScienceId = c.goal == 3 ? c.science : -1;
         map_.QuestLog.Quests.Add(quest);
