@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_build_tabs.h"
 #include "world/records/achivment_desc.h"
+#include "world/records/condition_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
@@ -20,6 +22,8 @@ constexpr int32_t kTabsRewardFirst = 124;
 constexpr int32_t kTabsRewardAchievements[12] = {3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25, 26};
 constexpr int32_t kTabsQuestRewardIndex = 139;
 constexpr int32_t kTabsQuestRewardQuest = 133;
+// The sciences that earn the wooden road, stone road and irrigation tools.
+constexpr int32_t kTabsWoodRoadScience = 15, kTabsStoneRoadScience = 29, kTabsIrrigationScience = 28;
 
 bool TabsTypeIn(int32_t code, std::initializer_list<int32_t> codes) {
     for (int32_t c : codes)
@@ -99,6 +103,47 @@ void TabsExchangeSort(CMap& map, TArray<int32_t>& part, bool available) {
             }
         }
 }
+
+// The science whose tool or whose own research a quest's goal waits for, or -1.
+int32_t TabsGoalScience(const CQuest& quest) {
+    switch (quest.GoalKind) {
+        case 3:
+            return quest.TargetScienceId;
+        case 8:
+            return kTabsWoodRoadScience;
+        case 9:
+            return kTabsStoneRoadScience;
+        case 11:
+            return kTabsIrrigationScience;
+        default:
+            return -1;
+    }
+}
+
+// A built building that meets the condition's leaf: of its kind, or of its type code.
+bool TabsLeafStands(CMap& map, const CConditionDesc& leaf) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->IsBuilt() && (leaf.TypeCode >= 0 ? b->GetType() == leaf.TypeCode : b->DescIndex == leaf.DescIndex))
+            return true;
+    }
+    return false;
+}
+
+// The condition asks for a building of the kind at the index (by its index or its type code) and
+// none that would do stands. Read without the random pick of a kind the tree's own list makes.
+bool TabsConditionWants(CMap& map, const CConditionDesc& node, int32_t index, const CBuildingDesc& desc,
+                        int32_t depth) {
+    if (depth > 32) return false;
+    if (node.NodeType == 2 || node.NodeType == 3) {
+        for (int32_t k = 0; k < node.Children.count; ++k)
+            if (node.Children[k] && TabsConditionWants(map, *node.Children[k], index, desc, depth + 1)) return true;
+        return false;
+    }
+    if (node.MinCount <= 0) return false;
+    const bool names = node.TypeCode >= 0 ? desc.TypeCode == node.TypeCode : node.DescIndex == index;
+    return names && !TabsLeafStands(map, node);
+}
 }  // namespace
 
 void GetBuildTabList(CMap& map, int32_t tab, TArray<int32_t>* out) {
@@ -119,8 +164,24 @@ void GetBuildTabList(CMap& map, int32_t tab, TArray<int32_t>* out) {
     }
     TabsExchangeSort(map, available, true);
     TabsExchangeSort(map, others, false);
-    for (int32_t i = 0; i < available.count; ++i) out->Add(available[i]);
+    // A kind a running quest waits for leads the tab, before the rest in the shop's order.
+    for (int32_t i = 0; i < available.count; ++i)
+        if (IsKindQuestNeeds(map, available[i])) out->Add(available[i]);
+    for (int32_t i = 0; i < available.count; ++i)
+        if (!IsKindQuestNeeds(map, available[i])) out->Add(available[i]);
     for (int32_t i = 0; i < others.count; ++i) out->Add(others[i]);
+}
+
+bool IsKindQuestNeeds(CMap& map, int32_t index) {
+    for (int32_t q = 0; q < map.QuestLog.Quests.count; ++q) {
+        const CQuest* quest = map.QuestLog.Quests[q];
+        if (!quest || !quest->IsStarted || quest->IsFinished) continue;
+        const CScience* science = map.Research.FindScience(TabsGoalScience(*quest));
+        const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(index);
+        if (!science || science->IsResearched() || !science->Condition || !desc) continue;
+        if (TabsConditionWants(map, *science->Condition, index, *desc, 0)) return true;
+    }
+    return false;
 }
 
 int32_t HasNewBuildingsInTab(CMap& map, int32_t tab) {

@@ -81,11 +81,32 @@ void ProductionSendWaiting(CUnit& u) {
     u.NextAction();
     if (!u.IsInVillageArea(u.Col, u.Row, u.SubCol, u.SubRow)) u.StartRelocation();
 }
+
+// A level that takes no inputs: a worker who still waits for the inputs of an earlier work place
+// (or an earlier level) hands its shares back to the stocks and goes back to its work or its free
+// time. Left alone it would wait for ever and keep the building from paying.
+void ProductionEndStaleWaits(const CBuilding& b) {
+    for (int32_t k = 0; k < b.Workers.count; ++k) {
+        CUnit* u = WorldUnitReg().FindUnit(b.Workers[k]);
+        if (!u || u->WorkBuildingId != b.Id || (u->Job != 2 && u->Job != 3)) continue;
+        for (int32_t c = 0; c < u->GetCarriedList().count; ++c)
+            if (const CResource* item = u->GetCarriedList()[c])
+                if (CResource* stock = WorldEconomy().GetResource(item->Kind)) stock->AddAmount(item->Stock);
+        u->DropCarried();
+        u->Job = u->Job == 3 ? 1 : 0;
+        u->Phase = 0;
+        u->NextAction();
+    }
+}
 }  // namespace
 
 void CBuilding::Produce() {
     const CBuildingLevelDesc* level = ProductionLevel(*this);
-    if (!level || level->Consumption.count == 0) return;
+    if (!level) return;
+    if (level->Consumption.count == 0) {
+        ProductionEndStaleWaits(*this);
+        return;
+    }
     const TArray<CResource*>& consumption = level->Consumption;
     if (!IsWorking()) {
         for (int32_t k = 0; k < Workers.count; ++k) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "game/scene/scene.h"
 #include "game/windows/menu.h"
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/units/unit.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
 #include "world/map_resources.h"
@@ -44,6 +46,28 @@ bool MakesWoodOrStone(const CBuilding& b) {
             (level->Production[k]->Kind == kResourceWood || level->Production[k]->Kind == kStone))
             return true;
     return false;
+}
+
+// What the player sees on the panels of the buildings that make wood: for each, its cell, its
+// workers and how many of them wait for inputs (on strike), and whether it is damaged or burning.
+std::string WoodMakersSeen(CMap& map) {
+    std::string seen;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        const CBuildingLevelDesc* level = b ? b->GetLevelDesc() : nullptr;
+        bool wood = false;
+        for (int32_t r = 0; level && r < level->Production.count; ++r)
+            wood = wood || (level->Production[r] && level->Production[r]->Kind == kResourceWood);
+        if (!wood || !b->IsBuilt() || b->GetWorkerCapacity() <= 0) continue;
+        int32_t waiting = 0;
+        for (int32_t w = 0; w < b->Workers.count; ++w)
+            if (const CUnit* u = map.UnitReg.FindUnit(b->Workers[w]); u && (u->Job == 2 || u->Job == 3)) ++waiting;
+        seen += "; lodge (" + std::to_string(b->Col) + ", " + std::to_string(b->Row) + ") " +
+                std::to_string(b->Workers.count) + " of " + std::to_string(b->GetWorkerCapacity()) + " workers, " +
+                std::to_string(waiting) + " on strike" + (b->IsDamaged() ? ", damaged" : "") +
+                (b->FireLevel > 0.0f ? ", burning" : "");
+    }
+    return seen;
 }
 
 // A built school, the first on the map, or null.
@@ -168,7 +192,8 @@ void StoryPlayer::PlayToVictory() {
         PlayUntil([] { return Quest(133)->IsFinished != 0; }, kLongWait);
     }
     ASSERT_NE(Quest(133)->IsFinished, 0) << "quest 133 did not complete; wood "
-                                         << map.Economy.GetResourceStock(kResourceWood);
+                                         << map.Economy.GetResourceStock(kResourceWood) << " of "
+                                         << map.Economy.ResourceCapacity << WoodMakersSeen(map);
     EXPECT_TRUE(map.Records.HasObject("OBJECT_SCEPTER")) << "quest 133's scepter is not among the found objects";
     EXPECT_EQ(map.ManaBar.ManaMaxBase, manaCapacity + kScepterManaCapacity) << "quest 133 did not enlarge the mana bar";
 

@@ -125,6 +125,40 @@ TEST_F(BuildingProductionTest, WithoutInputsEveryCyclePaysAndTheBalanceShowsNoth
     EXPECT_EQ(map_.EffectLists.MapEffects.count, 1);
 }
 
+// A toolmaker's worker waiting for wood is sent away and taken by a woodcutter's lodge, which
+// needs no inputs: its empty share goes, its wait ends and the lodge pays. Kept, the wait would
+// stop the lodge for ever. A worker who carries goods without waiting keeps them.
+TEST_F(BuildingProductionTest, AWorkerWaitingForAnEarlierPlacesInputsStopsWaitingAtALodgeWithoutInputs) {
+    CBuilding* toolmaker = Toolmaker();
+    Stock(kProductionWood) = 4;
+    toolmaker->Produce();
+    ASSERT_EQ(workers_[0]->Job, 2);
+    ASSERT_TRUE(Carries(workers_[0], kProductionWood, 0));
+    toolmaker->ReleaseWorkers();
+    EXPECT_EQ(workers_[0]->Job, 2);  // released, still waiting
+
+    const int32_t lodgeKind = AddKind(kProductionWorkshop, 2, 1, 10.0f, 2, {}, {{kProductionWood, 3}});
+    CBuilding* lodge = Place(lodgeKind, 5, 5);
+    WorkTestUnit* carrier = AddWorker(nullptr, 2);
+    carrier->AppendCarried(kProductionWood, 2);
+    lodge->AddWorkers(workers_[0]->Id);
+    lodge->AddWorkers(carrier->Id);
+    ASSERT_EQ(lodge->Workers.count, 2);
+    EXPECT_EQ(lodge->HasRevoltingWorker(), 1);
+
+    const int32_t replans = workers_[0]->replans;
+    lodge->Produce();
+    EXPECT_EQ(workers_[0]->Job, 0);
+    EXPECT_EQ(workers_[0]->replans, replans + 1);
+    EXPECT_EQ(CUnitTestAccess(*workers_[0]).Carried.count, 0);
+    EXPECT_TRUE(Carries(carrier, kProductionWood, 2));
+    EXPECT_EQ(carrier->replans, 0);
+    EXPECT_EQ(Stock(kProductionWood), 4);
+    EXPECT_EQ(lodge->HasRevoltingWorker(), 0);
+    lodge->CollectIncome();
+    EXPECT_EQ(Stock(kProductionWood), 10);  // two workers of 3 wood each
+}
+
 TEST_F(BuildingProductionTest, TheBalanceCountsInputsAndOutputsWhileNobodyWaits) {
     CBuilding* b = Toolmaker();
     Stock(kProductionWood) = 10;

@@ -1,8 +1,10 @@
 // The demo's start level with its villagers living: they walk over its roads and grounds, and the
-// builders' hammering finishes the rising dwelling.
+// builders' hammering finishes the rising dwelling; the woodcutters' panels say what they do.
+#include <map>
 #include <set>
 #include <string>
 
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tests/settlement/building_work_fixture.h"
 #include "tools/datagen/datagen.h"
@@ -71,4 +73,37 @@ TEST_F(StartLevelWalksTest, ItsVillagersWalkAndTheBuildersHammeringFinishesTheDw
     EXPECT_GT(moved, villagers / 2);
     for (const char* g : {"wood road", "stone road", "terrain 4", "terrain 9", "terrain 14"})
         EXPECT_EQ(grounds.count(g), 1u) << g;
+}
+
+// The status line a villager's panel shows for a status number, as the demo's texts word it.
+std::string StatusLine(int32_t status) {
+    const std::u16string texts = datagen::PanelSectionTexts();
+    const std::u16string key = u"UNIT_ACTION_" + std::u16string(1, static_cast<char16_t>(u'0' + status / 10)) +
+                               std::u16string(1, static_cast<char16_t>(u'0' + status % 10)) + u"=";
+    const size_t at = texts.find(key);
+    if (at == std::u16string::npos) return "?";
+    const size_t from = at + key.size(), to = texts.find(u'\r', from);
+    return std::string(texts.begin() + static_cast<std::ptrdiff_t>(from),
+                       texts.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+// What the woodcutters' panels say while they work names what they do: never a prayer or a
+// stroll while they carry the wood into the store.
+TEST_F(StartLevelWalksTest, AWoodcuttersPanelSaysWhatItDoes) {
+    std::map<UnitAction, std::set<std::string>> seen;
+    for (int32_t k = 0; k < 1600; ++k) {
+        Step(0.05f);
+        for (int32_t u = 0; u < map_.UnitReg.Units.count; ++u) {
+            const CUnit* unit = map_.UnitReg.Units[u];
+            const CBuilding* work = map_.BuildingReg.FindBuilding(unit->WorkBuildingId);
+            if (unit->Job == 0 && work && work->GetType() == 8)
+                seen[unit->Action].insert(StatusLine(unit->GetStatusText()));
+        }
+    }
+    EXPECT_EQ(seen[UnitAction::Chop], std::set<std::string>{"Chopping wood"});
+    EXPECT_EQ(seen[UnitAction::WorkAtPlace], std::set<std::string>{"Cutting up the tree"});
+    EXPECT_EQ(seen[UnitAction::WalkCarrying].count("Taking goods to the store"), 1u);
+    for (const auto& [action, lines] : seen)
+        for (const char* wrong : {"Praying", "Strolling", "Going to the altar"})
+            EXPECT_EQ(lines.count(wrong), 0u) << wrong << " while playing action " << static_cast<int32_t>(action);
 }

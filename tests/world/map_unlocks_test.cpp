@@ -10,6 +10,7 @@
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "interaction/map_hud.h"
+#include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "tests/settlement/building_sound_log.h"
 #include "tests/world/scene_world_fixture.h"
@@ -19,9 +20,11 @@
 #include "world/map_highlights.h"
 #include "world/map_hud_controls.h"
 #include "world/records/achivment_desc.h"
+#include "world/records/condition_desc.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/object_count_desc.h"
 #include "world/records/quest.h"
+#include "world/records/science.h"
 
 class UnlockTips : public cTips {
 public:
@@ -101,6 +104,58 @@ TEST_F(UnlockTest, ATabSortsEachPartByNeighbourExchangeTheAvailableFirst) {
     // A finished city hall leaves its tab; a construction site does not count.
     map_.BuildingReg.BuildingDescs[hall]->PlacedCount = 1;
     EXPECT_EQ(Tab(1).front(), house);
+}
+
+// A kind that a started quest's tool waits for (its science asks for one standing) leads its tab,
+// for every goal whose tool or science needs one; not before the quest starts, nor after it ends,
+// nor once the science is known or such a building stands.
+TEST_F(UnlockTest, AKindARunningQuestWaitsForLeadsItsTab) {
+    const int32_t field = Kind(8);
+    const int32_t mill = Kind(10, 5);
+    const int32_t well = Kind(12, 20);
+    Kind(0);  // another tab
+    map_.BuildingReg.BuildingDescs[well]->Levels.Add(new CBuildingLevelDesc());
+    map_.BuildingReg.BuildingDescs[well]->Levels[0]->Work = 10.0f;
+    const std::vector<int32_t> shopOrder{field, mill, well}, wellFirst{well, field, mill};
+    ASSERT_EQ(Tab(2), shopOrder);
+
+    struct Case {
+        int32_t goal, science;
+        bool byType;  // the science asks for a building of the well's type code, not of its kind
+    };
+    // The irrigation tool, the wooden and stone roads' tools, and a science to research.
+    for (const Case& c :
+         {Case{11, 28, false}, Case{8, 15, false}, Case{9, 29, false}, Case{3, 77, false}, Case{11, 28, true}}) {
+        SCOPED_TRACE(c.goal);
+        CScience* science = map_.Research.FindScience(c.science);
+        if (!science) science = AddFixtureScience(map_, c.science, false);
+        science->Progress = 0;
+        delete science->Condition;
+        science->Condition = new CConditionDesc();
+        (c.byType ? science->Condition->TypeCode : science->Condition->DescIndex) = c.byType ? 12 : well;
+        science->Condition->MinCount = 1;
+        auto* quest = new CQuest();
+        quest->Id = 500 + c.goal + (c.byType ? 100 : 0);
+        quest->GoalKind = c.goal;
+        quest->TargetScienceId = c.goal == 3 ? c.science : -1;
+        map_.QuestLog.Quests.Add(quest);
+        EXPECT_EQ(Tab(2), shopOrder);  // offered, not yet taken
+        quest->IsStarted = 1;
+        EXPECT_EQ(Tab(2), wellFirst);
+        EXPECT_TRUE(IsKindQuestNeeds(map_, well));
+        EXPECT_FALSE(IsKindQuestNeeds(map_, mill));
+        EXPECT_EQ(Tab(0).front(), well);
+        science->Progress = science->PointsCost;  // known: the tool is there
+        EXPECT_EQ(Tab(2), shopOrder);
+        science->Progress = 0;
+        auto* standing = new CBuilding(well, 3, 3);
+        standing->Progress = standing->GetLevelWork();
+        map_.BuildingReg.AddBuilding(standing);
+        EXPECT_EQ(Tab(2), shopOrder);
+        map_.BuildingReg.RemoveBuilding(standing->Id);
+        quest->IsFinished = 1;
+        EXPECT_EQ(Tab(2), shopOrder);
+    }
 }
 
 TEST_F(UnlockTest, AnUnlockedRewardKindSortsAfterTheCheaperAvailableKinds) {
