@@ -101,6 +101,16 @@ public:
     // placement step is concerned: always, unless the step shows only the spots that keep the
     // links and the cell is not one of them.
     bool TutorialSpotAllowed(int32_t col, int32_t row) const;
+    // Where the tutorial's placement step puts the building's anchor for a pointer over the cell:
+    // the cell itself when it anchors a shown spot or the step shows none over it; otherwise the
+    // shown spot covering the cell whose anchor lies nearest, so that every tinted cell leads to a
+    // spot where the building stands. The press that ends the step ends the showing; its release
+    // over the same cell still finds the spot the ghost stood on.
+    Point2i TutorialSpotFor(int32_t col, int32_t row);
+    // The pointer's cell the step last took to another spot (-1: none), that spot and the kind.
+    Point2i TutorialSnapFrom{-1, -1};
+    Point2i TutorialSnapTo{-1, -1};
+    int32_t TutorialSnapDesc = -1;
 
 private:
     CMap& map_;

@@ -77,12 +77,14 @@ void PlayInputSound(const char* name, int32_t x, int32_t y) {
 }
 void TestPlacementAt(CMap& map, Point2i cell) {
     MapPlacement& p = map.Placement;
+    // The tutorial's building goes only where its step shows it may, and the pointer over the
+    // ground it shows takes it to a spot there.
+    CMapControls* controls = FindMapControls(map);
+    if (controls) cell = controls->TutorialSpotFor(cell.x, cell.y);
     p.PlacementCol = cell.x;
     p.PlacementRow = cell.y;
     p.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, p.PlacementDesc, p.PlacementCol,
                                          p.PlacementRow, p.PlacementWidth, p.PlacementHeight);
-    // The tutorial's building goes only where its step shows it may.
-    const CMapControls* controls = FindMapControls(map);
     if (p.PlacementResult == 1 && controls && !controls->TutorialSpotAllowed(p.PlacementCol, p.PlacementRow))
         p.PlacementResult = 0;
     if (p.PlacementResult >= 0)

@@ -131,6 +131,8 @@ void CMapControls::RetestPlacement() {
 
 void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
+    TutorialSnapFrom = TutorialSnapTo = Point2i(-1, -1);
+    TutorialSnapDesc = -1;
     map_.Placement.MovedBuildingId = -1;
     map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
     const CBuildingDesc* desc = map_.BuildingReg.GetBuildingDesc(descIndex);
@@ -171,6 +173,7 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     map_.Placement.MovedBuildingId = -1;
     map_.Placement.RoadStartCol = map_.Placement.RoadStartRow = -1;
     map_.Placement.PlacementDesc = -1;
+    TutorialSnapDesc = -1;
     map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(map_.Acts.RoadTool);

@@ -1,6 +1,7 @@
 // The tutorial's placement step shows where the building on the pointer can stand: the footprint
 // of every spot in view that the placement test accepts is tinted on the ground, so that a player
-// new to the map need not search for one. The building is a city hall, to which the workshops'
+// new to the map need not search for one; the pointer over any tinted cell takes the building to a
+// shown spot that covers the cell, not only over a spot's anchor. The building is a city hall, to which the workshops'
 // road links are measured: where some spots in view keep every link the village has, only those
 // are shown (and taken); where none does, every fitting spot is, and the tip tells the player to
 // link the hall by a road.
@@ -73,6 +74,34 @@ bool CMapControls::TutorialSpotAllowed(int32_t col, int32_t row) const {
     for (int32_t k = 0; k < ShownPlacementSpots.count; ++k)
         if (ShownPlacementSpots[k].x == col && ShownPlacementSpots[k].y == row) return true;
     return false;
+}
+
+Point2i CMapControls::TutorialSpotFor(int32_t col, int32_t row) {
+    const Point2i cell(col, row);
+    if (!SpotsWanted(map_)) {
+        const bool same = TutorialSnapFrom.x == col && TutorialSnapFrom.y == row &&
+                          TutorialSnapDesc == map_.Placement.PlacementDesc && map_.Placement.MovedBuildingId < 0;
+        return same ? TutorialSnapTo : cell;
+    }
+    const int32_t w = map_.Placement.PlacementWidth, h = map_.Placement.PlacementHeight;
+    Point2i best = cell;
+    int32_t bestReach = -1;
+    for (int32_t k = 0; k < ShownPlacementSpots.count; ++k) {
+        const Point2i spot = ShownPlacementSpots[k];
+        if (spot.x == col && spot.y == row) return cell;
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i at = map_.Grid.OffsetCell(spot.x, spot.y, i, j);
+                if (at.x != col || at.y != row || (bestReach >= 0 && i + j >= bestReach)) continue;
+                best = spot;
+                bestReach = i + j;
+            }
+    }
+    // The spot stays remembered while the ghost is tested again where it stands.
+    TutorialSnapFrom = bestReach > 0 ? cell : Point2i(-1, -1);
+    TutorialSnapTo = best;
+    TutorialSnapDesc = map_.Placement.PlacementDesc;
+    return best;
 }
 
 void CMapControls::DrawPlacementSpots(float alpha) {

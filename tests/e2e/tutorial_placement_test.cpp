@@ -91,6 +91,68 @@ TEST_F(TutorialPlacementTest, AClickOnRedGroundTrapsNothingAndTheShownSpotTakesT
     EXPECT_TRUE(WaitForTip("HAND_OF_GOD_3", 200)) << "shown '" << ShownTipName() << "'";
 }
 
+// The step tints the ground where the hall can stand: the pointer over any tinted cell takes the
+// ghost green, on a shown spot that covers the cell, and a click there puts the hall down. (A cell
+// inside a shown spot is not always the anchor of one: from there the plot once reached the old
+// hall's ground and the click was refused.)
+TEST_F(TutorialPlacementTest, EveryTintedCellTakesTheGhostGreenOnAShownSpotThatCoversIt) {
+    if (!OpenToPlacementStep()) return;
+    CMap& map = *g_pMap;
+    const CMapControls& controls = ControlsOf(map);
+    Frame();
+    ASSERT_GT(controls.ShownPlacementSpots.count, 0) << "the step shows no spot";
+    const int32_t w = map.Placement.PlacementWidth, h = map.Placement.PlacementHeight;
+    const auto covers = [&](Point2i spot, Point2i cell) {
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i at = map.Grid.OffsetCell(spot.x, spot.y, i, j);
+                if (at.x == cell.x && at.y == cell.y) return true;
+            }
+        return false;
+    };
+    std::vector<Point2i> tinted;
+    for (int32_t k = 0; k < controls.ShownPlacementSpots.count; ++k)
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < h; ++j) {
+                const Point2i at =
+                    map.Grid.OffsetCell(controls.ShownPlacementSpots[k].x, controls.ShownPlacementSpots[k].y, i, j);
+                bool known = false;
+                for (const Point2i c : tinted) known = known || (c.x == at.x && c.y == at.y);
+                if (!known) tinted.push_back(at);
+            }
+    int32_t refused = 0;
+    Point2i last{-1, -1};
+    for (const Point2i cell : tinted) {
+        const Vector2f at = map.Grid.CellToScreen(cell.x, cell.y);
+        MoveTo(static_cast<int32_t>(at.x + map.Camera.CameraX), static_cast<int32_t>(at.y + map.Camera.CameraY));
+        const Point2i spot{map.Placement.PlacementCol, map.Placement.PlacementRow};
+        bool shown = false;
+        for (int32_t k = 0; k < controls.ShownPlacementSpots.count; ++k)
+            shown =
+                shown || (controls.ShownPlacementSpots[k].x == spot.x && controls.ShownPlacementSpots[k].y == spot.y);
+        if (map.Placement.PlacementResult == 1 && shown && covers(spot, cell)) {
+            last = cell;
+            continue;
+        }
+        if (++refused <= 5)
+            ADD_FAILURE() << "over the tinted cell (" << cell.x << ", " << cell.y << ") the ghost stands at (" << spot.x
+                          << ", " << spot.y << "), result " << map.Placement.PlacementResult;
+    }
+    EXPECT_EQ(refused, 0) << "of " << tinted.size() << " tinted cells";
+    ASSERT_GE(last.x, 0);
+    const int32_t before = map.BuildingReg.Buildings.count;
+    const Vector2f at = map.Grid.CellToScreen(last.x, last.y);
+    const int32_t x = static_cast<int32_t>(at.x + map.Camera.CameraX),
+                  y = static_cast<int32_t>(at.y + map.Camera.CameraY);
+    MoveTo(x, y);
+    ASSERT_EQ(map.Placement.PlacementResult, 1);
+    Click(x, y);
+    EXPECT_EQ(map.BuildingReg.Buildings.count, before + 1)
+        << "the click on a tinted cell put no hall down; result " << map.Placement.PlacementResult << " at ("
+        << map.Placement.PlacementCol << ", " << map.Placement.PlacementRow << "), desc "
+        << map.Placement.PlacementDesc;
+}
+
 // The click on "Let us place a building together" that goes on to the placement step only hands
 // the building to the pointer: nothing is put down where the pointer happens to rest, though the
 // release comes a frame after the building went on the pointer.

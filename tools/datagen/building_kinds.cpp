@@ -72,7 +72,15 @@ bool KindIsFixture(int32_t t) {
            (t >= 48 && t <= 53) || KindIsRoad(t) || t == BuildingType::ZoneOpener || t == kDemoRuinType;
 }
 
-int32_t KindLevelCount(int32_t t) {
+// The figures of the story that no builder opens: the quest givers, who leave when their quest is
+// over, and the four spiders, which only the hand tears down. A level to open them by would let
+// builders carry a giver off before its quest is offered, or a spider for wood and stone.
+bool KindIsStoryFigure(int32_t index) {
+    return index == 114 || (index >= 115 && index <= 118) || index == 119 || index == 123 || index == 137;
+}
+
+int32_t KindLevelCount(int32_t index, int32_t t) {
+    if (KindIsStoryFigure(index)) return 1;
     // Junk and objects are placed at level 0 and opened by the upgrade to level 1; a met obelisk
     // grows to its open look.
     if (t == BuildingType::Junk || t == BuildingType::SpecialObject || t == BuildingType::Obelisk) return 2;
@@ -297,7 +305,7 @@ CBuildingDesc* MakeKind(int32_t index) {
         kind->CoreWidth = covered.coreW;
         kind->CoreHeight = covered.coreH;
     }
-    const int32_t levels = KindLevelCount(t);
+    const int32_t levels = KindLevelCount(index, t);
     for (int32_t l = 0; l < levels; ++l) kind->Levels.Add(KindLevel(index, t, l, look));
     char internal[32];
     std::snprintf(internal, sizeof internal, "kind_%03d", index);

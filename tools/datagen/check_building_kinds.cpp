@@ -91,8 +91,17 @@ bool CheckKindFails(int32_t index, const char* what) {
     return false;
 }
 
+// The story's figures stay until their quest's rule or the hand takes them away: the quest givers
+// and the four spiders have no level to open them by, or builders could carry them off.
+bool CheckIsStoryFigure(int32_t index) {
+    return index == 114 || (index >= 115 && index <= 118) || index == 119 || index == 123 || index == 137;
+}
+
 // Junk and objects are placed at level 0 and opened by the upgrade to level 1, which pays.
 bool CheckOpensAndPays(int32_t index, const CBuildingDesc& kind) {
+    if (CheckIsStoryFigure(index))
+        return kind.Levels.count == 1 ||
+               CheckKindFails(index, "a quest giver or spider must not be opened (one level)");
     if (kind.Levels.count != 2) return CheckKindFails(index, "junk and objects need levels 0 and 1");
     if (kind.Levels[1]->Production.count <= 0) return CheckKindFails(index, "opening it (level 1) pays nothing");
     return true;
