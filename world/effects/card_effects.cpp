@@ -37,6 +37,9 @@ CScience* CardFindScience(int32_t id) { return g_pMap ? WorldResearch().FindScie
 
 const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
 
+// A card waits while a window stands over the map; its life starts when the map is in sight again.
+bool CardWaits() { return g_pScene && g_pScene->WindowOverWorld() != 0; }
+
 // How far the card at (x, y) moves so that it hides no panel open over the map (the panel's
 // buttons stay in sight): above the panels or below them, the nearer that keeps the card between
 // the population notice at the top and the HUD at the bottom; to their left or right when neither
@@ -154,10 +157,12 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     panelBottom = bottom + ScaleY(16.0f);
 }
 
+int32_t CObjectEffect::Update(float dt) { return CardWaits() ? 1 : CFloatingEffect::Update(dt); }
+
 int32_t CObjectEffect::Draw(float alpha) {
     EffectDrawState st;
     int32_t result = 1;
-    if (!StartDraw(alpha, &st, &result)) return result;
+    if (!StartDraw(alpha, &st, &result) || CardWaits()) return result;
     CObjectDesc* desc = CardFindObject(key);
     if (!desc || !g_pScene) {
         finished = 1;
@@ -217,10 +222,12 @@ CScienceFoundEffect::CScienceFoundEffect(int32_t mapRelativeFlag, float px, floa
         effect_text::Fit(font, name, 1.0f, static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
 }
 
+int32_t CScienceFoundEffect::Update(float dt) { return CardWaits() ? 1 : CFloatingEffect::Update(dt); }
+
 int32_t CScienceFoundEffect::Draw(float alpha) {
     EffectDrawState st;
     int32_t result = 1;
-    if (!StartDraw(alpha, &st, &result)) return result;
+    if (!StartDraw(alpha, &st, &result) || CardWaits()) return result;
     CScience* found = CardFindScience(scienceId);
     if (!found || !g_pScene) {
         finished = 1;
