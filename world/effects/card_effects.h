@@ -7,7 +7,8 @@
 
 // The card of a found object: a title, the object's picture, its name and its description. It
 // waits, neither ageing nor drawn, while a window stands over the map (a quest's talk, a quest's
-// or the shop's window): its words would lie under the window or across a speaker's words.
+// or the shop's window), where its words would lie under the window or across a speaker's words,
+// and behind a card of the world's screen effects that came before it and is still up.
 class CObjectEffect : public CFloatingEffect {
 public:
     CObjectEffect(int32_t mapRelative, float x, float y, const char* objectKey);
@@ -32,7 +33,7 @@ public:
 };
 
 // The card of a researched science: the place picture, the science's picture, a title of one or
-// more lines above and the science's name below. It waits under a window as the found-object card.
+// more lines above and the science's name below. It waits as the found-object card does.
 class CScienceFoundEffect : public CFloatingEffect {
 public:
     CScienceFoundEffect(int32_t mapRelative, float x, float y, int32_t scienceId);

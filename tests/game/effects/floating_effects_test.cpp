@@ -395,4 +395,40 @@ TEST_F(EffectTest, TheCardsWaitWhileAWindowStandsOverTheMap) {
     map_.Records.ObjectDescs.count = 0;
 }
 
+// Two cards that come together (a quest's reward and an achievement met by the same deed) stand
+// one after the other at the screen's middle, not on each other: the later one waits, neither
+// drawn nor ageing, until the earlier one has gone.
+TEST_F(EffectTest, CardsThatComeTogetherShowOneAfterTheOther) {
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    map_.Records.ObjectDescs.Add(desc);
+    auto* first = new CObjectEffect(0, 500, 300, "OBJECT_PORT");
+    auto* second = new CObjectEffect(0, 500, 300, "OBJECT_PORT");
+    auto* warning = new CTextEffect(0, 500, 300, warn_);  // not a card: nothing waits behind it
+    map_.EffectLists.ScreenEffects.Add(warning);
+    map_.EffectLists.ScreenEffects.Add(first);
+    map_.EffectLists.ScreenEffects.Add(second);
+    int32_t steps = 0;
+    for (; !first->finished && steps < 200; ++steps) {
+        second->Update(0.04f);
+        first->Update(0.04f);
+        EXPECT_EQ(second->life, 3.5f);
+        if (first->finished) break;
+        first->Draw(1.0f);
+        EXPECT_FALSE(Quads().empty());
+        second->Draw(1.0f);
+        EXPECT_TRUE(Quads().empty());
+    }
+    ++steps;
+    EXPECT_NEAR(static_cast<float>(steps) * 0.04f, 3.5f, 0.05f);
+    second->Update(0.04f);
+    EXPECT_FLOAT_EQ(second->life, 3.5f - 0.04f);
+    second->Draw(1.0f);
+    EXPECT_FALSE(Quads().empty());
+    for (int32_t k = 0; k < map_.EffectLists.ScreenEffects.count; ++k) delete map_.EffectLists.ScreenEffects[k];
+    map_.EffectLists.ScreenEffects.Clear();
+    delete map_.Records.ObjectDescs[0];
+    map_.Records.ObjectDescs.count = 0;
+}
+
 }  // namespace
