@@ -136,8 +136,11 @@ int32_t DrawHintSmall(const MapFonts& fonts, const HintPictureSlots& pictures, f
     pictures.DrawButtonFrame(box.left, box.top, box.width, box.height, alpha, 0);
     const float cx = std::trunc(static_cast<float>(box.left) + static_cast<float>(box.width) / 2.0f);
     const float cy = std::trunc(static_cast<float>(box.top) + static_cast<float>(box.height) / 2.0f);
+    // The light words fade with their frame, never fainter than it: over a dark screen a half-faded
+    // frame is dark, and words at a smaller share of its alpha would read dark on dark.
+    const float textAlpha = std::min(alpha, 1.0f) * 255.0f;
     g_pScene->DrawText(fonts.TipsBigFont, text, cx, cy, box.scale, kHintBoxWord,
-                       HintBoxTextAlpha(alpha) | kHintBoxWhite, 0, 0, 0);
+                       static_cast<uint32_t>(textAlpha) << 24 | kHintBoxWhite, 0, 0, 0);
     return 1;
 }
 

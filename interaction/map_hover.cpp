@@ -30,6 +30,17 @@ void HoverResetFlags(CMap& map) {
         if (map.Records.Highlights[k]) map.Records.Highlights[k]->hovered = 0;
 }
 
+// A ground's name that a click pinned (a cell without a map object) goes once the pointer has
+// left that cell: the label names the cell the pointer was on, and would otherwise stand on over
+// other ground, "Water" over the land beside it.
+void HoverUnpinLeftGround(CMap& map) {
+    for (int32_t k = 0; k < map.Records.Highlights.count; ++k) {
+        CMapHighSelObjectDesc* label = map.Records.Highlights[k];
+        if (!label || !label->selected || label->object.kind != 7 || label->object.object) continue;
+        if (label->object.col != map.Grid.HoverCol || label->object.row != map.Grid.HoverRow) label->selected = 0;
+    }
+}
+
 // Roads in modes 0 and 1, deposits to gather in mode 2, on the cell under the pointer.
 void HoverTargetCell(CMap& map) {
     const CMapEllement* cell = map.Grid.GetEllement(map.Grid.HoverCol, map.Grid.HoverRow);
@@ -123,6 +134,7 @@ void DecideMapHover(CMap& map, int32_t hoveredUnitId) {
     const Point2i hover = map.Grid.ScreenToCell(mapX, mapY);
     map.Grid.HoverCol = hover.x;
     map.Grid.HoverRow = hover.y;
+    HoverUnpinLeftGround(map);
     if (HoverOverInterface(map, x, y)) return;
     CHitTestDesc hit;
     const bool found = HitTest(map, mapX, mapY, &hit);

@@ -73,6 +73,8 @@ public:
     // windows, under them, so that its banner never lies over a window's top (a quest giver, a
     // title); it runs on as before.
     int32_t NoticeUnderWindows() const;
+    // 1 while a window stands over the world, a quest's talk pages over the running map included.
+    int32_t WindowOverWorld() const;
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);
     int32_t EffectCount() const { return effects.count; }

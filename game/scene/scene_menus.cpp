@@ -72,6 +72,12 @@ int32_t CScene::NoticeUnderWindows() const {
     return 0;
 }
 
+int32_t CScene::WindowOverWorld() const {
+    for (int32_t i = 0; i < menus.count; ++i)
+        if (menus[i] && !menus[i]->closed) return 1;
+    return 0;
+}
+
 void CScene::ClearProgressScreens() {
     for (int32_t i = 0; i < progressScreens.count; ++i) delete progressScreens[i];
     progressScreens.Clear();

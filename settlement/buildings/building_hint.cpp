@@ -156,6 +156,13 @@ CControl* BuildingHintButton(int32_t index) { return g_pMap ? MapHintButton(*g_p
 
 int32_t CBuilding::DrawHint(float alpha) {
     if (!g_pMap || !g_pScene) return 1;
+    // A building on its way off the map (freed, cleared, torn down, faded away) shows no panel and
+    // gives up its selection at once, also while a window holds the world before it is taken off.
+    if (PendingRemoval) {
+        IsSelected = 0;
+        TooltipAlpha = 0.0f;
+        return 1;
+    }
     const CBuildingDesc* desc = GetDesc();
     BuildingHintPass pass;
     pass.p = alpha;

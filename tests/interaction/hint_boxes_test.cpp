@@ -52,6 +52,25 @@ TEST_F(HintBoxesTest, AlphaZeroDrawsNothingAndHalfAlphaGivesTextAQuarter) {
     }
 }
 
+// The comics' "Press any key" fades in and out over a dark screen: its light words fade with their
+// frame and are never fainter than it, so that a half-faded box does not hold dark words.
+TEST_F(HintBoxesTest, TheSmallHintsWordsAreNeverFainterThanTheirFrame) {
+    for (const float alpha : {0.15f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(alpha);
+        DrawHintSmall(map_.Fonts, map_.HintPictures, alpha, 500, 300, 1, u"AB");
+        const std::vector<Quad> q = Quads();
+        const uint32_t frame = FrameOf(q).colour >> 24;
+        int32_t glyphs = 0;
+        for (const Quad& t : q) {
+            if (!t.glyph) continue;
+            ++glyphs;
+            EXPECT_EQ(t.colour & 0xFFFFFFu, 0xFFFFFFu);
+            EXPECT_GE(t.colour >> 24, frame);
+        }
+        EXPECT_EQ(glyphs, 2);
+    }
+}
+
 TEST_F(HintBoxesTest, BoxesShiftAtTheRightEdgeAndStickAtTheTop) {
     DrawTextBox(1.0f, 1020, 300, 1, u"AB", 0, 0);
     Frame f = FrameOf(Quads());

@@ -139,3 +139,45 @@ TEST_F(MapInputTest, TheFramesHoverNamesNoGroundUnderAHudButton) {
     FindMapHud(map_)->HudControls.Clear();
     delete c;
 }
+
+// A click on the water pins its name ("Water") in a label with a close button. The label names
+// the cell the pointer was on: once the pointer has left that cell (for the land beside it) the
+// label goes, rather than stand on saying "Water" over the land; within the cell it stays.
+TEST_F(MapInputTest, AClickedGroundsNameGoesOnceThePointerHasLeftItsCell) {
+    for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Water;
+    const Point2i water = map_.Grid.ScreenToCell(600, 500);
+    const Point2i land = map_.Grid.ScreenToCell(300, 200);
+    map_.Grid.GetEllement(land.x, land.y)->TerrainType = Terrain::Land;
+    auto pinned = [this] {
+        int32_t n = 0;
+        for (int32_t k = 0; k < map_.Records.Highlights.count; ++k)
+            n += map_.Records.Highlights[k] && map_.Records.Highlights[k]->selected ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        int32_t x, y;
+        int32_t pinned;
+    };
+    const Case cases[] = {
+        {"the pointer rests where it clicked", 600, 500, 1},
+        {"the pointer moves within the water's cell", 601, 501, 1},
+        {"the pointer moves on to the land", 300, 200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveTo(600, 500);
+        map_.OnInput(1, At(600, 500));
+        map_.OnMouseButtonUp(1, At(600, 500));
+        ASSERT_EQ(pinned(), 1);
+        const Point2i at = map_.Grid.ScreenToCell(c.x, c.y);
+        ASSERT_EQ(at.x == water.x && at.y == water.y, c.pinned == 1);
+        MoveTo(c.x, c.y);
+        for (int32_t k = 0; k < 10; ++k) {
+            map_.Update(0.04f);
+            ControlsOf(map_).DecideHover(-1);
+        }
+        EXPECT_EQ(pinned(), c.pinned);
+        map_.ClearSelection();
+    }
+}

@@ -117,6 +117,34 @@ protected:
     std::vector<float> boxHeights_;
 };
 
+// A building freed, cleared or torn down is marked to leave the map and goes at the world's next
+// step; while a window holds the world it may still stand there. Its panel, open or hovered, closes
+// at once and its selection goes: no panel stays over the place it left.
+TEST_F(BuildingHintTest, APanelClosesWhenItsBuildingIsMarkedToLeaveTheMap) {
+    struct Case {
+        const char* what;
+        bool selected, leaving;
+    };
+    const Case cases[] = {
+        {"an open panel of a standing building", true, false},
+        {"a hovered panel of a standing building", false, false},
+        {"an open panel of a building that leaves", true, true},
+        {"a hovered panel of a building that leaves", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        b_->IsSelected = c.selected ? 1 : 0;
+        CBuildingTestAccess(*b_).TooltipAlpha = c.selected ? 0.0f : 1.0f;
+        b_->PendingRemoval = c.leaving ? 1 : 0;
+        map_.HintArea.ForgetPanels();
+        Drawn();
+        EXPECT_EQ(last_.empty(), c.leaving);
+        EXPECT_EQ(map_.HintArea.PanelCount == 0, c.leaving || !c.selected);
+        EXPECT_EQ(b_->IsSelected, c.selected && !c.leaving ? 1 : 0);
+    }
+    b_->PendingRemoval = 0;
+}
+
 TEST_F(BuildingHintTest, TheBoxFitsItsContentAtTheReferenceSize) {
     const HintPanelFonts f = HintPanelFontsNow();
     struct Case {

@@ -10,6 +10,7 @@
 #include "world/drawing/hint_pictures.h"
 #include "world/effects/effect_entry_text.h"
 #include "world/map_access.h"
+#include "world/map_effect_lists.h"
 #include "world/map_fonts.h"
 #include "world/map_hint_area.h"
 #include "world/map_records.h"
@@ -36,6 +37,22 @@ CObjectDesc* CardFindObject(const std::string& key) {
 CScience* CardFindScience(int32_t id) { return g_pMap ? WorldResearch().FindScience(id) : nullptr; }
 
 const char16_t* CardText(int32_t index) { return g_pScene ? g_pScene->GetText(index) : nullptr; }
+
+bool CardIsCard(const CEffect* e) {
+    return dynamic_cast<const CObjectEffect*>(e) || dynamic_cast<const CScienceFoundEffect*>(e);
+}
+
+// A card waits while a window stands over the map, and behind a card that came before it and is
+// still up (both stand at the screen's middle); its life starts when the map is in sight again and
+// the cards before it have gone.
+bool CardWaits(const CEffect* card) {
+    if (g_pScene && g_pScene->WindowOverWorld() != 0) return true;
+    if (!g_pMap) return false;
+    const TArray<CEffect*>& list = WorldEffectLists().ScreenEffects;
+    for (int32_t k = 0; k < list.count && list[k] != card; ++k)
+        if (list[k] && !list[k]->finished && CardIsCard(list[k])) return true;
+    return false;
+}
 
 // How far the card at (x, y) moves so that it hides no panel open over the map (the panel's
 // buttons stay in sight): above the panels or below them, the nearer that keeps the card between
@@ -154,10 +171,12 @@ CObjectEffect::CObjectEffect(int32_t mapRelativeFlag, float px, float py, const 
     panelBottom = bottom + ScaleY(16.0f);
 }
 
+int32_t CObjectEffect::Update(float dt) { return CardWaits(this) ? 1 : CFloatingEffect::Update(dt); }
+
 int32_t CObjectEffect::Draw(float alpha) {
     EffectDrawState st;
     int32_t result = 1;
-    if (!StartDraw(alpha, &st, &result)) return result;
+    if (!StartDraw(alpha, &st, &result) || CardWaits(this)) return result;
     CObjectDesc* desc = CardFindObject(key);
     if (!desc || !g_pScene) {
         finished = 1;
@@ -217,10 +236,12 @@ CScienceFoundEffect::CScienceFoundEffect(int32_t mapRelativeFlag, float px, floa
         effect_text::Fit(font, name, 1.0f, static_cast<float>(ScaleXInt(300)), static_cast<float>(ScaleYInt(50)));
 }
 
+int32_t CScienceFoundEffect::Update(float dt) { return CardWaits(this) ? 1 : CFloatingEffect::Update(dt); }
+
 int32_t CScienceFoundEffect::Draw(float alpha) {
     EffectDrawState st;
     int32_t result = 1;
-    if (!StartDraw(alpha, &st, &result)) return result;
+    if (!StartDraw(alpha, &st, &result) || CardWaits(this)) return result;
     CScience* found = CardFindScience(scienceId);
     if (!found || !g_pScene) {
         finished = 1;

@@ -5,10 +5,14 @@
 #include "engine/core/tfix_array.h"
 #include "game/effects/floating_effect.h"
 
-// The card of a found object: a title, the object's picture, its name and its description.
+// The card of a found object: a title, the object's picture, its name and its description. It
+// waits, neither ageing nor drawn, while a window stands over the map (a quest's talk, a quest's
+// or the shop's window), where its words would lie under the window or across a speaker's words,
+// and behind a card of the world's screen effects that came before it and is still up.
 class CObjectEffect : public CFloatingEffect {
 public:
     CObjectEffect(int32_t mapRelative, float x, float y, const char* objectKey);
+    int32_t Update(float dt) override;
     int32_t Draw(float alpha) override;
     void Release() override;
     CEffect* Clone() override;
@@ -29,10 +33,11 @@ public:
 };
 
 // The card of a researched science: the place picture, the science's picture, a title of one or
-// more lines above and the science's name below.
+// more lines above and the science's name below. It waits as the found-object card does.
 class CScienceFoundEffect : public CFloatingEffect {
 public:
     CScienceFoundEffect(int32_t mapRelative, float x, float y, int32_t scienceId);
+    int32_t Update(float dt) override;
     int32_t Draw(float alpha) override;
     void Release() override;
     CEffect* Clone() override;

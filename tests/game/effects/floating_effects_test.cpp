@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/effects/text_effects.h"
+#include "game/windows/menu.h"
 #include "tests/game/effects/effect_fixture.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/effects/card_effects.h"
@@ -344,6 +345,90 @@ TEST_F(EffectTest, TheScienceCardPutsItsTitleAboveThePlaceAndTheNameBelow) {
     map_.Research.RemoveScience(3);  // deletes it
     e.Draw(1.0f);
     EXPECT_EQ(e.finished, 1);
+}
+
+// A card that comes while a window stands over the map (a quest's talk over the running world, a
+// modal window) waits under it, neither drawn nor ageing, and lives its whole time once the window
+// has closed: its words never lie across the speaker's or under a window.
+TEST_F(EffectTest, TheCardsWaitWhileAWindowStandsOverTheMap) {
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    map_.Records.ObjectDescs.Add(desc);
+    auto* science = new CScience();
+    science->Id = 3;
+    science->TitleTextId = scene_->AddText("FIRE_NAME", "Science");
+    map_.Research.AddScience(science);
+    struct Case {
+        const char* what;
+        int32_t modal, closed;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"a quest's talk over the running world", 0, 0, true},
+        {"a modal window", 1, 0, true},
+        {"a window that has closed", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CObjectEffect card(0, 500, 300, "OBJECT_PORT");
+        CScienceFoundEffect learned(0, 500, 300, 3);
+        for (CFloatingEffect* e : {static_cast<CFloatingEffect*>(&card), static_cast<CFloatingEffect*>(&learned)}) {
+            auto* window = new CMenu();
+            window->modal = c.modal;
+            window->closed = c.closed;
+            scene_->PushMenu(window);  // the scene deletes it as the fixture ends
+            const float life = e->life;
+            for (int32_t k = 0; k < 50; ++k) e->Update(0.04f);  // two seconds under the window
+            EXPECT_EQ(e->Draw(1.0f), 1);
+            EXPECT_EQ(Quads().empty(), c.waits);
+            EXPECT_EQ(e->life == life, c.waits);
+            window->closed = 1;  // the talk is answered, the window has faded out
+            if (!c.waits) continue;
+            e->Update(0.04f);
+            EXPECT_EQ(e->Draw(1.0f), 1);
+            EXPECT_FALSE(Quads().empty());
+            EXPECT_FLOAT_EQ(e->life, life - 0.04f);
+        }
+    }
+    map_.Research.RemoveScience(3);
+    delete map_.Records.ObjectDescs[0];
+    map_.Records.ObjectDescs.count = 0;
+}
+
+// Two cards that come together (a quest's reward and an achievement met by the same deed) stand
+// one after the other at the screen's middle, not on each other: the later one waits, neither
+// drawn nor ageing, until the earlier one has gone.
+TEST_F(EffectTest, CardsThatComeTogetherShowOneAfterTheOther) {
+    auto* desc = new CObjectDesc("OBJECT_PORT", "");
+    desc->NameTextId = scene_->AddText("OBJECT_PORT_NAME", "Object");
+    map_.Records.ObjectDescs.Add(desc);
+    auto* first = new CObjectEffect(0, 500, 300, "OBJECT_PORT");
+    auto* second = new CObjectEffect(0, 500, 300, "OBJECT_PORT");
+    auto* warning = new CTextEffect(0, 500, 300, warn_);  // not a card: nothing waits behind it
+    map_.EffectLists.ScreenEffects.Add(warning);
+    map_.EffectLists.ScreenEffects.Add(first);
+    map_.EffectLists.ScreenEffects.Add(second);
+    int32_t steps = 0;
+    for (; !first->finished && steps < 200; ++steps) {
+        second->Update(0.04f);
+        first->Update(0.04f);
+        EXPECT_EQ(second->life, 3.5f);
+        if (first->finished) break;
+        first->Draw(1.0f);
+        EXPECT_FALSE(Quads().empty());
+        second->Draw(1.0f);
+        EXPECT_TRUE(Quads().empty());
+    }
+    ++steps;
+    EXPECT_NEAR(static_cast<float>(steps) * 0.04f, 3.5f, 0.05f);
+    second->Update(0.04f);
+    EXPECT_FLOAT_EQ(second->life, 3.5f - 0.04f);
+    second->Draw(1.0f);
+    EXPECT_FALSE(Quads().empty());
+    for (int32_t k = 0; k < map_.EffectLists.ScreenEffects.count; ++k) delete map_.EffectLists.ScreenEffects[k];
+    map_.EffectLists.ScreenEffects.Clear();
+    delete map_.Records.ObjectDescs[0];
+    map_.Records.ObjectDescs.count = 0;
 }
 
 }  // namespace
