@@ -41,8 +41,11 @@ void CScene::MovePointer(int32_t position) {
 
 int32_t CScene::Update() {
     if (stepMs < 0) return 1;
-    // The step in nominal 40 ms frames, at most 1.25 of them: min(stepMs, 50) ms.
-    float dt = std::min(static_cast<float>(stepMs) / 40.0f, 1.25f) * 40.0f / 1000.0f;
+    // The step in nominal 40 ms frames, at most 1.25 of them: min(stepMs, 50) ms, the longest
+    // world step.
+    constexpr float kMostFrames = 1.25f;
+    static_assert(kMostFrames * 40.0f / 1000.0f == kSceneLongestWorldStep);
+    float dt = std::min(static_cast<float>(stepMs) / 40.0f, kMostFrames) * 40.0f / 1000.0f;
     // A front-end screen over the game (the pause menu) holds every clock of the scene.
     if (SceneRootScreenCount() > 1) dt = 0.0f;
     undrawnTime += dt;

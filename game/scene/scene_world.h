@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
 
+// The longest step in seconds a frame moves the world's clocks by (1.25 nominal frames of 40 ms):
+// a slower frame steps the world by this much, so the world runs slower rather than in leaps. A
+// clock that ends once it reaches its end has passed it by at most this much.
+constexpr float kSceneLongestWorldStep = 0.05f;
+
 // What the scene needs of the world it steps, draws, hands input to and saves. The world derives
 // from it and tells the scene where the current one is when it is made.
 class CSceneWorld {

@@ -1,5 +1,7 @@
 #include "settlement/buildings/building_animation.h"
 
+#include <cmath>
+
 #include "game/scene/scene.h"
 #include "world/records/desc_fields.h"
 
@@ -39,3 +41,15 @@ void CBuildingAnimation::ResolveTexture() {
 }
 
 TextureRecord* CBuildingAnimation::GetImage() const { return g_pScene ? g_pScene->GetTextureImage(SpriteId) : nullptr; }
+
+float BuildingAnimClockReach(const TArray<CBuildingAnimation*>& parts, float period) {
+    if (period > 0.0f) return period;
+    constexpr float kAfterEnd = 0.5f;  // a part's fade-out; a sound's margin
+    float reach = 0.0f;
+    for (int32_t k = 0; k < parts.count; ++k)
+        if (const CBuildingAnimation* a = parts[k])
+            for (float end :
+                 {a->StartTime + a->Duration + kAfterEnd, a->StartTime + a->SoundDelay + kAfterEnd, a->WindowEnd})
+                if (std::isfinite(end)) reach = std::fmax(reach, end);
+    return reach;
+}

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/tarray.h"
+
 struct TextureRecord;
 
 // One animated picture drawn over a building level while the building's animation clock lies in
@@ -40,3 +42,9 @@ private:
     template <typename Self, typename Io>
     static void VisitFields(Self& a, Io& io);
 };
+
+// How far a building's animation clock over these parts runs. With a period it starts again from 0
+// on reaching the period. Without one it stops here: past the end of the last part (its fade-out
+// and its window included) and half a second past its sound, which plays once the clock has passed
+// its moment, nothing the parts show or play changes any more. 0 without parts.
+float BuildingAnimClockReach(const TArray<CBuildingAnimation*>& parts, float period);

@@ -39,21 +39,11 @@ float BuildingSaveKeep(float value, int32_t id, const char* what, float low, flo
     return DescClampSaved(value, low, high, name, fallback);
 }
 
-// How far an animation clock of the level runs: its period, after which it starts again; without a
-// period it never wraps, and past the end of the last part (its fade-out, sound and window
-// included) nothing it shows or plays changes any more. 0 without a level.
+// How far an animation clock of the level runs (building_animation.h); 0 without a level.
 float BuildingSaveClockReach(const CBuildingLevelDesc* level, bool run) {
     if (!level) return 0.0f;
-    const float period = run ? level->RunAnimPeriod : level->WorkerAnimPeriod;
-    if (period > 0.0f) return period;
-    constexpr float kFadeOut = 0.5f;
-    float reach = 0.0f;
-    const TClonedArray<CBuildingAnimation>& parts = run ? level->RunAnimations : level->WorkerAnimations;
-    for (int32_t k = 0; k < parts.count; ++k)
-        if (const CBuildingAnimation* a = parts[k])
-            for (float end : {a->StartTime + a->Duration + kFadeOut, a->StartTime + a->SoundDelay, a->WindowEnd})
-                if (std::isfinite(end)) reach = std::fmax(reach, end);
-    return reach;
+    return run ? BuildingAnimClockReach(level->RunAnimations, level->RunAnimPeriod)
+               : BuildingAnimClockReach(level->WorkerAnimations, level->WorkerAnimPeriod);
 }
 
 void BuildingSaveWriteIds(int32_t handle, const TArray<int32_t>& ids) {

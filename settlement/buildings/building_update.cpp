@@ -104,11 +104,12 @@ bool UpdateIsPaused() {
     return window || (g_pTips && g_pTips->GetActiveTip());
 }
 
-// Advances a clock by eff x dt; it loses its period once it reaches it.
-float UpdateAdvanceClock(float clock, float step, float period) {
+// Advances an animation clock of the parts by eff x dt: it loses its period once it reaches it;
+// without a period it stops where the parts have nothing more to show (building_animation.h).
+float UpdateAdvanceClock(float clock, float step, float period, const TArray<CBuildingAnimation*>& parts) {
     clock += step;
-    if (clock >= period) clock -= period;
-    return clock;
+    if (period > 0.0f) return clock >= period ? std::fmod(clock, period) : clock;
+    return std::fmin(clock, BuildingAnimClockReach(parts, period));
 }
 
 // The sounds of a clock's step from old to now, wrapped through its period.
@@ -244,6 +245,7 @@ void CBuilding::UpdateObelisk(const CBuildingDesc& desc) {
     delete Condition;
     Condition = nullptr;
     ++Level;
+    RunAnimTime = WorkerAnimTime = 0.0f;  // the next level's parts start from their beginning
     WorldCamera().CameraTargetX = static_cast<float>(ScaleXInt(desc.FocusX));
     WorldCamera().CameraTargetY = static_cast<float>(ScaleYInt(desc.FocusY));
     ZoneOpening = 1;
@@ -257,9 +259,9 @@ void CBuilding::UpdateBuilt(const CBuildingDesc& desc, const CBuildingLevelDesc&
     UpdateFire(dt);
     const float eff = WorkersEfficiency();
     const float oldRun = RunAnimTime;
-    RunAnimTime = UpdateAdvanceClock(RunAnimTime, eff * dt, level.RunAnimPeriod);
+    RunAnimTime = UpdateAdvanceClock(RunAnimTime, eff * dt, level.RunAnimPeriod, level.RunAnimations);
     const float oldWorker = WorkerAnimTime;
-    WorkerAnimTime = UpdateAdvanceClock(WorkerAnimTime, eff * dt, level.WorkerAnimPeriod);
+    WorkerAnimTime = UpdateAdvanceClock(WorkerAnimTime, eff * dt, level.WorkerAnimPeriod, level.WorkerAnimations);
     if (HasWorkerAtWork()) {
         WorkerAnimAlpha = std::fmin(WorkerAnimAlpha + 2.0f * dt, 1.0f);
         UpdateClockSounds(oldWorker, WorkerAnimTime, level.WorkerAnimPeriod,

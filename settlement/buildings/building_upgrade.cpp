@@ -73,9 +73,11 @@ int32_t CBuilding::CanUpgrade() const {
 
 void CBuilding::Upgrade(int32_t free) {
     if (!g_pMap) return;
+    // The animation clocks belong to the level's parts: the next level's start from 0.
     if (free) {
         if (!HasNextLevel()) return;
         ++Level;
+        RunAnimTime = WorkerAnimTime = 0.0f;
         RestartConstruction(0.0f);
         return;
     }
@@ -84,6 +86,7 @@ void CBuilding::Upgrade(int32_t free) {
     if (!CanUpgrade() && !forced) return;
     if (!CanAffordBuildingLevel(*g_pMap, DescIndex, Level + 1, kUpgradeCost) && !forced) return;
     ++Level;
+    RunAnimTime = WorkerAnimTime = 0.0f;
     UpgradePay(*this, Level, kUpgradeCost);
     RestartConstruction(0.0f);
     AssignIdleWorkers(WorldBuildingReg(), WorldUnitReg(), Id);

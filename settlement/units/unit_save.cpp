@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/diag/log.h"
+#include "game/scene/scene_world.h"
 #include "settlement/units/unit.h"
 #include "settlement/units/unit_desc.h"
 #include "settlement/units/unit_job_rules.h"
@@ -89,13 +90,16 @@ struct UnitSaveLayout {
         {&CUnit::SpeedUpTime, 0.0f, kUnitSaveLongestSpeedUp, 0.0f, "speed-up time"},
     };
     // An action's clock ends at its length (entering and leaving a building at 1.0, whatever the
-    // length); an overlay's at its own length.
+    // length). An overlay ends in the step its clock reaches its length, which it keeps having
+    // passed it by that step; a press or the hand over a villager keeps a reaction's clock below 1
+    // while its length may be shorter.
     static void KeepClocks(CUnit& u) {
         char what[48];
         std::snprintf(what, sizeof what, "villager %d action time", u.Id);
         u.ActionTime = DescClampSaved(u.ActionTime, 0.0f, std::fmax(u.ActionLength, 1.0f), what, 0.0f);
         std::snprintf(what, sizeof what, "villager %d overlay time", u.Id);
-        u.OverlayTime = DescClampSaved(u.OverlayTime, 0.0f, u.OverlayLength, what, 0.0f);
+        u.OverlayTime =
+            DescClampSaved(u.OverlayTime, 0.0f, std::fmax(u.OverlayLength, 1.0f) + kSceneLongestWorldStep, what, 0.0f);
     }
 };
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_world.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/fire_damage_rules.h"
@@ -77,17 +78,11 @@ int32_t RecordIndex(const std::string& record) {
     return open == std::string::npos ? 0 : std::atoi(record.c_str() + open + 1);
 }
 
-// How far an animation clock runs: the period, or without one past the last part's end.
+// How far an animation clock runs: the period, or without one where the parts end.
 float ClockReach(const CBuildingLevelDesc* level, bool run) {
     if (!level) return 0.0f;
-    const float period = run ? level->RunAnimPeriod : level->WorkerAnimPeriod;
-    if (period > 0.0f) return period;
-    float reach = 0.0f;
-    const auto& parts = run ? level->RunAnimations : level->WorkerAnimations;
-    for (int32_t k = 0; k < parts.count; ++k)
-        reach = std::max({reach, parts[k]->StartTime + parts[k]->Duration + 0.5f,
-                          parts[k]->StartTime + parts[k]->SoundDelay, parts[k]->WindowEnd});
-    return reach;
+    return run ? BuildingAnimClockReach(level->RunAnimations, level->RunAnimPeriod)
+               : BuildingAnimClockReach(level->WorkerAnimations, level->WorkerAnimPeriod);
 }
 
 const CBuildingLevelDesc* SavedBuildingLevel(const FloatFields& b) {
@@ -263,7 +258,7 @@ const std::map<std::string, RangeOf>& SavedFloatRanges() {
          }},
         {"villagers OverlayTime",
          [](int32_t, const FloatFields& u) {
-             return FloatRange{0.0f, u.at("OverlayLength")};
+             return FloatRange{0.0f, std::max(u.at("OverlayLength"), 1.0f) + kSceneLongestWorldStep};
          }},
         {"villagers SpeedFactor",
          [](int32_t, const FloatFields&) {
@@ -277,7 +272,8 @@ const std::map<std::string, RangeOf>& SavedFloatRanges() {
         {"villagers Y", MapY},
         {"achievements HeldTime",
          [](int32_t k, const FloatFields&) {
-             return FloatRange{0.0f, std::max(WorldRecords().Achievements[k]->HoldTime, 0.0f)};
+             const float asked = WorldRecords().Achievements[k]->HoldTime;
+             return FloatRange{0.0f, asked > 0.0f ? asked + kSceneLongestWorldStep : 0.0f};
          }},
         {"quests OfferDelayLeft",
          [](int32_t k, const FloatFields&) {
@@ -371,23 +367,18 @@ TEST_F(SavedFloatRangesTest, EveryFloatOfAPatchedSaveLoadsWithinItsRange) {
     const std::vector<uint8_t> base = ReadRangesFile("ranges_base.dat");
     const savedump::SaveReadResult layout = readLayout("ranges_base.dat");
     ASSERT_TRUE(layout.complete) << layout.error;
-    // The game's own values load unchanged and lie in their ranges; only an animation clock without
-    // a period, which runs on past the last part it shows, starts again from 0.
+    // The game's own values load unchanged and lie in their ranges.
     LoadRangesSave("ranges_base.dat");
     saveWorld("ranges_again.dat");
     const savedump::SaveReadResult again = readLayout("ranges_again.dat");
     ASSERT_EQ(again.fields.size(), layout.fields.size());
-    const std::map<std::string, FloatFields> records = SavedRecords(layout.fields);
     for (size_t k = 0; k < layout.fields.size(); ++k) {
         const savedump::SaveField &before = layout.fields[k], &after = again.fields[k];
-        if (!before.isFloat || before.value == after.value) continue;
-        const bool clock = before.field == "RunAnimTime" || before.field == "WorkerAnimTime";
-        const CBuildingLevelDesc* level = clock ? SavedBuildingLevel(records.at(before.record)) : nullptr;
-        const bool wraps =
-            level && (before.field == "RunAnimTime" ? level->RunAnimPeriod : level->WorkerAnimPeriod) > 0;
-        EXPECT_TRUE(clock && !wraps && after.value == "0")
-            << before.record << " " << before.field << " " << before.value << " -> " << after.value;
+        if (before.isFloat) {
+            EXPECT_EQ(before.value, after.value) << before.record << " " << before.field;
+        }
     }
+    EXPECT_EQ(OutOfRange(layout.fields), "");
     EXPECT_EQ(OutOfRange(again.fields), "");
 
     std::map<std::string, std::vector<size_t>> floats;
@@ -455,7 +446,8 @@ TEST_F(SavedFloatRangesTest, TheProgressFilesHoldTimesLoadWithinTheirRange) {
         g_pScene->CloseFile(handle);
         for (int32_t k = 0; k < achievements.count; ++k) {
             const CAchivmentDesc& a = *achievements[k];
-            EXPECT_TRUE(a.HeldTime >= 0.0f && a.HeldTime <= std::max(a.HoldTime, 0.0f))
+            const float most = a.HoldTime > 0.0f ? a.HoldTime + kSceneLongestWorldStep : 0.0f;
+            EXPECT_TRUE(a.HeldTime >= 0.0f && a.HeldTime <= most)
                 << poison << ": achievement " << k << " holds " << a.HeldTime << " of " << a.HoldTime;
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/gr_device.h"
 #include "engine/platform/window.h"
 #include "engine/ui/ui_wnd.h"
 #include "game/game_shell.h"
@@ -41,7 +42,12 @@ private:
 class GameShellTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetShellForTests(); }
-    void TearDown() override { ResetShellForTests(); }
+    // The graphics the shell started and shut down are left as a new process has them: a later
+    // test's start in the same mode must make its device again.
+    void TearDown() override {
+        ResetShellForTests();
+        grResetForTests();
+    }
 };
 
 TEST_F(GameShellTest, FramesDoNothingBeforeInitAndReturnOneAfterExit) {

@@ -58,6 +58,10 @@ class MapInputTest : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        // The world's own villagers and buildings draw their ids from the start, as in a new
+        // process, below the ones the tests give theirs (whatever earlier tests made).
+        CUnit::ResetIdCounter();
+        CBuilding::ResetIdCounter();
         LayOutBlankGrid(map_, 20, 40, 64, 32, 5);
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
         map_.Camera.CameraMinX = -500.0f;

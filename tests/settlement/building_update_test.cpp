@@ -1,5 +1,8 @@
 // The building step: construction by the builders' power, the science a site finds, a forest
 // clearing's felling, the zone rings, the animation clocks' sounds, and the quest sign and hint.
+#include <string>
+#include <vector>
+
 #include "game/effects/particle_effect.h"
 #include "game/scene/well_known_resources.h"
 #include "settlement/buildings/building_animation.h"
@@ -198,6 +201,48 @@ TEST_F(BuildingUpdateTest, TheWorkerClockSoundsThroughItsWrap) {
     b->Update(0.1f);
     EXPECT_FLOAT_EQ(CBuildingTestAccess(*b).RunAnimAlpha, 0.8f);
     EXPECT_EQ(b->GetWorkerAnimAlpha(), 0.0f);
+}
+
+// A worker clock without a period stops where its parts have nothing more to show or play: a
+// level without parts keeps it at 0; one whose last moment is a sound 2 s into a part at 1 s
+// stops half a second past the sound, which has played. With a period a step longer than it
+// still lands inside it. The next level's clocks start from 0.
+TEST_F(BuildingUpdateTest, AClockWithoutAPeriodStopsWhereItsPartsEnd) {
+    const int32_t kind = AddKind(8, 2, 2);
+    CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->Levels[0];
+    CBuilding* b = Place(kind, 2, 2);
+    CBuildingTestAccess(*b).AnchorX = 512.0f;  // its picture centre in the middle of the screen
+    CBuildingTestAccess(*b).AnchorY = 384.0f;
+    AddWorker(b, 2, 0, UnitAction::Inside, 1.0f);
+    BuildingSoundLog sounds;
+    const auto run = [&](float from, int32_t steps) {
+        CBuildingTestAccess(*b).WorkerAnimTime = from;
+        for (int32_t k = 0; k < steps; ++k) b->Update(0.05f);
+        return b->GetWorkerAnimTime();
+    };
+    EXPECT_EQ(run(0.0f, 10), 0.0f);
+
+    auto* part = new CBuildingAnimation();
+    part->StartTime = 1.0f;
+    part->SoundName = "bell";
+    part->SoundDelay = 2.0f;
+    level->WorkerAnimations.Add(part);
+    EXPECT_FLOAT_EQ(run(2.9f, 4), 3.1f);
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"bell"}));
+    EXPECT_FLOAT_EQ(run(3.4f, 10), 3.5f);
+    EXPECT_EQ(sounds.played().size(), 1u);
+
+    level->WorkerAnimPeriod = 0.25f;
+    CBuildingTestAccess(*b).WorkerAnimTime = 0.125f;
+    b->Update(0.5f);
+    EXPECT_EQ(b->GetWorkerAnimTime(), 0.125f);
+
+    CBuildingTestAccess(*b).RunAnimTime = 2.0f;
+    CBuildingTestAccess(*b).WorkerAnimTime = 0.02f;
+    b->Upgrade(1);
+    EXPECT_EQ(b->Level, 1);
+    EXPECT_EQ(CBuildingTestAccess(*b).RunAnimTime, 0.0f);
+    EXPECT_EQ(b->GetWorkerAnimTime(), 0.0f);
 }
 
 TEST_F(BuildingUpdateTest, AnExpiringQuestTakesItsSignAndTheHintWaitsASecond) {

@@ -4,6 +4,7 @@
 
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_world.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
@@ -164,14 +165,15 @@ TEST_F(AchivProgressTest, OutOfRangeValuesSaturateAndLongListsKeep127) {
     EXPECT_EQ(map_.Records.Achievements[127]->IsMet, 0);
 }
 
-// A hold time that is not a number, or below 0, reads as 0; one beyond the 10 s the goal holds
-// reads as those 10 s.
-TEST_F(AchivProgressTest, AHoldTimeLiesBetweenZeroAndTheTimeItAsksFor) {
+// A hold time that is not a number, or below 0, reads as 0; the 10 s the goal holds passed by the
+// step that met it reads unchanged, and one beyond that step as its end.
+TEST_F(AchivProgressTest, AHoldTimeLiesBetweenZeroAndTheTimeItAsksForAndItsLastStep) {
     AddAchievements(1);
+    const float end = 10.0f + kSceneLongestWorldStep;
     const struct {
         float saved, loaded;
-    } cases[] = {{std::nanf(""), 0.0f}, {INFINITY, 0.0f}, {-INFINITY, 0.0f}, {-3.0f, 0.0f},
-                 {7.5f, 7.5f},          {10.0f, 10.0f},   {12.0f, 10.0f},    {3.0e38f, 10.0f}};
+    } cases[] = {{std::nanf(""), 0.0f}, {INFINITY, 0.0f}, {-INFINITY, 0.0f}, {-3.0f, 0.0f}, {7.5f, 7.5f},
+                 {10.0f, 10.0f},        {10.04f, 10.04f}, {end, end},        {12.0f, end},  {3.0e38f, end}};
     for (const auto& c : cases) {
         map_.Records.Achievements[0]->HeldTime = c.saved;
         SaveTo("held.dat");

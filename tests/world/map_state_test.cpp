@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "engine/diag/log.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
+#include "engine/files/settings.h"
 #include "game/scene/progress_screen.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
+#include "tests/support/user_data_home.h"
 #include "tests/world/record_bytes.h"
 #include "tests/world/scene_world_fixture.h"
 #include "world/map.h"
@@ -378,15 +381,25 @@ TEST_F(MapStateTest, DamagedSavesLeaveABlankPreparedGridAndTellTheScene) {
         EXPECT_NE(map_.Scenery.CloudLayer, nullptr) << cut;
     }
     // A map width the cells do not fill (byte 38 of the header) reaches the
-    // player's save path, which keeps the file aside: the game's own start save reads.
+    // player's save path, which keeps the file aside: the game's own start save reads. The
+    // player's files lie in a user data folder of this test's own, whatever folder an earlier
+    // test of the run left set.
+    UserDataHome home;
+    std::filesystem::create_directory(dir_ + "/appdata");
+    home.Set(dir_ + "/appdata");
+    Write("game.ini", "[main]\r\nname=Kinhold\r\n");
+    iniFreeAll();
+    InitProfilePaths();
+    home.Restore();
     std::string wide = bytes;
     wide[38] = 4;
-    Write("pat_save.dat", wide);
+    Write(UserDataFolder() + "/pat_save.dat", wide);
     Write("data/start_save.dat", bytes);
     logs().clear();
     scene_->LoadGameSave("pat", 0);
     EXPECT_TRUE(Logged("12 cells for a map of 4 x 4"));
     EXPECT_TRUE(Logged("kept as pat_save.dat.bad"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/appdata/Kinhold/pat_save.dat.bad"));
     EXPECT_EQ(map_.Grid.Cells.count, 0);  // the scene clears what was half read
 }
 

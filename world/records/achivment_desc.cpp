@@ -5,6 +5,7 @@
 
 #include "engine/files/file_object.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_world.h"
 #include "world/map_access.h"
 #include "world/map_achievements.h"
 #include "world/map_economy.h"
@@ -107,7 +108,10 @@ void CAchivmentDesc::ResetProgress() {
 }
 
 float CAchivmentDesc::KeepLoadedHeldTime(float held, const char* what) const {
-    return DescClampSaved(held, 0.0f, std::fmax(HoldTime, 0.0f), what, 0.0f);
+    // The step that reaches the time asked meets the achievement: the held time keeps having
+    // passed it by that step. Without a time asked nothing is held.
+    const float most = HoldTime > 0.0f ? HoldTime + kSceneLongestWorldStep : 0.0f;
+    return DescClampSaved(held, 0.0f, most, what, 0.0f);
 }
 
 int32_t CAchivmentDesc::Update(float dt) {

@@ -10,13 +10,16 @@
 #include "host/gfx_recording.h"
 #include "tools/picture_encode/picture_encode.h"
 
-// The scene's registries in a fresh current folder, with the recording graphics device started.
+// The scene's registries in a fresh current folder, with the recording graphics device started
+// and the pointer at the screen's corner.
 class RegistryTest : public FilesTest {
 protected:
     void SetUp() override {
         FilesTest::SetUp();
         scene_ = g_pScene;
         scene_->Clear();
+        // The pointer stands where a new process has it, wherever an earlier test left it.
+        scene_->mouseX = scene_->mouseY = scene_->prevMouseX = scene_->prevMouseY = 0;
         host::UseRecordingGfx();
         static int window;
         ASSERT_EQ(grInit(1024, 768, 32, 0, 0, &window), 0);

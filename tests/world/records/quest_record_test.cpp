@@ -35,6 +35,9 @@ protected:
     void SetUp() override {
         SceneWorldTest::SetUp();
         savedNextId_ = NextQuestId;
+        // Quest ids are drawn from 0 as in a new process, whatever quests earlier tests made: some
+        // ids have givers of their own.
+        NextQuestId = 0;
     }
     void TearDown() override {
         NextQuestId = savedNextId_;
