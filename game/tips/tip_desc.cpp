@@ -240,7 +240,7 @@ void CTipDesc::Update(float dt) {
         }
         return;
     }
-    if (TargetLost()) {
+    if (TargetLost() || (TipHooks().followTarget && TipHooks().followTarget(*this))) {
         Complete();
         return;
     }
