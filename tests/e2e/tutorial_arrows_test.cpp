@@ -141,6 +141,15 @@ TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
         if (std::string(next) == "DAMAGE_1") CheckLitBuilding(false);
         if (std::string(next) == "FIRE_1") {
             CheckLitBuilding(true);
+            // The view still on its way to the fire (a newcomer sees the glide): the lit box stays
+            // on the burning building where the view shows it.
+            MapCamera& camera = map.Camera;
+            const float away = camera.CameraX - 160.0f >= camera.CameraMinX ? -160.0f : 160.0f;
+            camera.CameraX += away;
+            camera.CameraY += camera.CameraY - 48.0f >= camera.CameraMinY ? -48.0f : 48.0f;
+            Frames(1);
+            CheckLitBuilding(true);
+            Frames(40);
             // The villagers put the fire out while the tip waits, and another building catches
             // fire: the tip and its camera go to that one.
             CBuilding* lit = g_pTips->GetShownTip()->Target();

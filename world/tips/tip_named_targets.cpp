@@ -243,18 +243,26 @@ int32_t FollowNamedTipTarget(CTipDesc& tip) {
     const TroubleTest inTrouble = TipTrouble(tip);
     if (!g_pMap || !inTrouble) return 0;
     const CBuilding* target = tip.Target();
-    if (!target || inTrouble(target)) return 0;
-    // The fire was put out (or the building repaired) while the tip waited: the tip goes to the
-    // first building still in that trouble, its camera and lit box with it; with none left its step
-    // is over, as with a building that is gone.
-    const CBuilding* next = SpecialFirstBuilding(inTrouble);
-    if (!next) return 1;
-    tip.targetId = next->Id;
-    float sx = 0.0f, sy = 0.0f;
-    CentreTipOn(tip, *next, &sx, &sy);
-    const int32_t dx = static_cast<int32_t>(sx) - (tip.zoneX + tip.zoneW / 2);
-    const int32_t dy = static_cast<int32_t>(sy) - (tip.zoneY + tip.zoneH / 2);
-    tip.SetZone(tip.hitX + dx, tip.hitY + dy, tip.hitW, tip.hitH);
+    if (!target) return 0;
+    if (!inTrouble(target)) {
+        // The fire was put out (or the building repaired) while the tip waited: the tip goes to the
+        // first building still in that trouble, its camera and text with it; with none left its
+        // step is over, as with a building that is gone.
+        target = SpecialFirstBuilding(inTrouble);
+        if (!target) return 1;
+        tip.targetId = target->Id;
+        float sx = 0.0f, sy = 0.0f;
+        CentreTipOn(tip, *target, &sx, &sy);
+        const int32_t dx = static_cast<int32_t>(sx) - (tip.zoneX + tip.zoneW / 2);
+        const int32_t dy = static_cast<int32_t>(sy) - (tip.zoneY + tip.zoneH / 2);
+        tip.SetZone(tip.hitX + dx, tip.hitY + dy, tip.hitW, tip.hitH);
+    }
+    // The lit box stays on the building where the view shows it now, also while the camera is
+    // still on its way there.
+    float px = 0.0f, py = 0.0f;
+    target->GetSpriteCentre(&px, &py);
+    tip.zoneX = static_cast<int32_t>(std::lround(px + g_pMap->Camera.CameraX)) - tip.zoneW / 2;
+    tip.zoneY = static_cast<int32_t>(std::lround(py + g_pMap->Camera.CameraY)) - tip.zoneH / 2;
     return 0;
 }
 
