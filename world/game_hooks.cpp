@@ -71,6 +71,7 @@ void ConnectTips() {
     };
     tips.setUpNamed = RunNamedTipSetUp;
     tips.actNamed = RunNamedTipAction;
+    tips.followTarget = FollowNamedTipTarget;
     tips.drawSpotlight = DrawTipSpotlight;
     tips.drawFrame = DrawTipFrame;
     tips.openPauseMenu = [](int32_t code, int32_t position) {

@@ -240,7 +240,7 @@ void CTipDesc::Update(float dt) {
         }
         return;
     }
-    if (TargetLost()) {
+    if (TargetLost() || (TipHooks().followTarget && TipHooks().followTarget(*this))) {
         Complete();
         return;
     }
@@ -260,6 +260,9 @@ void CTipDesc::Draw(float drawAlpha) {
     const float a = drawAlpha * alpha;
     if (a <= 0.0f) return;
     const float arrowTime = arrowPhase < 1.0f ? 2.0f * arrowPhase : 2.0f * arrowPhase - 1.0f;
+    // The world has moved its view since the update: a tip that follows its building lights it where
+    // it is drawn now (the step's end waits for the next update).
+    if (active && TipHooks().followTarget) TipHooks().followTarget(*this);
     if (TipHooks().drawSpotlight)
         TipHooks().drawSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, horizontalArrows, verticalArrows, arrowTime, a);
     if (textW > 0 && textH > 0 && TipHooks().drawFrame)

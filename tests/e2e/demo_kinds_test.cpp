@@ -13,6 +13,7 @@
 #include "game/scene/scene.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit_action_desc.h"
 #include "settlement/units/unit_desc.h"
 #include "tests/e2e/e2e_support.h"
@@ -100,6 +101,22 @@ TEST_F(DemoKindsTest, EveryKindHasANameOfItsOwnAndASentence) {
         EXPECT_NE(d.rfind(n + u":", 0), 0u) << "kind " << k << " says only its name";
         EXPECT_GT(d.size(), n.size()) << k;
     }
+}
+
+// A junk pile gives its goods only when it is cleared: its standing level makes nothing, so the
+// hand of god over a pile clears it (and the pile goes and counts) instead of gathering from it.
+TEST_F(DemoKindsTest, AJunkPileGivesItsGoodsOnlyWhenCleared) {
+    int32_t piles = 0;
+    for (int32_t k = 0; k < WorldBuildingReg().BuildingDescs.count; ++k) {
+        const CBuildingDesc* kind = WorldBuildingReg().GetBuildingDesc(k);
+        if (!kind || kind->TypeCode != Code(BuildingType::Junk)) continue;
+        ++piles;
+        SCOPED_TRACE(k);
+        ASSERT_GE(kind->Levels.count, 2);
+        EXPECT_EQ(kind->Levels[0]->Production.count, 0) << "the standing pile makes goods the hand would gather";
+        EXPECT_GT(kind->Levels[1]->Production.count, 0) << "clearing the pile gives nothing";
+    }
+    EXPECT_GT(piles, 0);
 }
 
 // The achievements screen says what earns each achievement: no two say the same, and none the

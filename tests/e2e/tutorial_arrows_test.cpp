@@ -12,9 +12,13 @@
 #include "game/tips/tips.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "tests/e2e/story_player.h"
 #include "world/drawing/hint_pictures.h"
 #include "world/map.h"
+#include "world/paths/world_queries.h"
+#include "world/records/hit_test_desc.h"
 
 namespace {
 
@@ -82,6 +86,28 @@ protected:
         }
         EXPECT_GT(onScreen, 0) << "no arrow on the screen";
     }
+
+    // The building in the middle of the shown tip's lit box, once the camera has come to it: the
+    // tip's own building, and the one in the trouble the tip speaks of (burning or damaged).
+    static void CheckLitBuilding(bool fire) {
+        const CTipDesc* tip = g_pTips->GetShownTip();
+        ASSERT_NE(tip, nullptr);
+        SCOPED_TRACE(tip->name);
+        const CBuilding* target = tip->Target();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(fire ? target->IsOnFire() : target->IsDamaged(), 1) << "the tip's building is not in its trouble";
+        const int32_t x = tip->zoneX + tip->zoneW / 2, y = tip->zoneY + tip->zoneH / 2;
+        CHitTestDesc hit;
+        const bool found = HitTest(*g_pMap, static_cast<int32_t>(static_cast<float>(x) - g_pMap->Camera.CameraX),
+                                   static_cast<int32_t>(static_cast<float>(y) - g_pMap->Camera.CameraY), &hit);
+        const auto* lit = found && hit.kind == 1 ? static_cast<const CBuilding*>(hit.object) : nullptr;
+        EXPECT_EQ(lit, target) << "the lit box's middle (" << x << ", " << y << ") shows "
+                               << (lit ? "building " + std::to_string(lit->Id) + " at (" + std::to_string(lit->Col) +
+                                             ", " + std::to_string(lit->Row) + ")"
+                                       : std::string("no building"))
+                               << ", not building " << target->Id << " at (" << target->Col << ", " << target->Row
+                               << ")";
+    }
 };
 
 TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
@@ -112,6 +138,36 @@ TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
                              "DAMAGE_2", "FIRE_1", "FIRE_2"}) {
         ASSERT_TRUE(WaitForTip(next, 2000)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
         Frames(20);
+        if (std::string(next) == "DAMAGE_1") CheckLitBuilding(false);
+        if (std::string(next) == "FIRE_1") {
+            CheckLitBuilding(true);
+            // The view still on its way to the fire (a newcomer sees the glide): the lit box stays
+            // on the burning building where the view shows it.
+            MapCamera& camera = map.Camera;
+            const float away = camera.CameraX - 160.0f >= camera.CameraMinX ? -160.0f : 160.0f;
+            camera.CameraX += away;
+            camera.CameraY += camera.CameraY - 48.0f >= camera.CameraMinY ? -48.0f : 48.0f;
+            Frames(1);
+            CheckLitBuilding(true);
+            Frames(40);
+            // The villagers put the fire out while the tip waits, and another building catches
+            // fire: the tip and its camera go to that one.
+            CBuilding* lit = g_pTips->GetShownTip()->Target();
+            ASSERT_NE(lit, nullptr);
+            CBuilding* other = nullptr;
+            for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !other; ++k) {
+                CBuilding* b = map.BuildingReg.Buildings[k];
+                const CBuildingDesc* kind = b ? b->GetDesc() : nullptr;
+                if (b && b != lit && kind && kind->CanBurn && b->IsBuilt() && !b->IsDamaged() && !b->IsOnFire())
+                    other = b;
+            }
+            ASSERT_NE(other, nullptr) << "no other building that can burn";
+            lit->StopFire();
+            other->SetOnFire();
+            ASSERT_TRUE(other->IsOnFire());
+            Frames(40);
+            CheckLitBuilding(true);
+        }
         for (const auto& t : kPanelTips)
             if (std::string(t.tip) == next) CheckArrows(*hud.GetHintButton(t.button), true);
         ASSERT_TRUE(ClickThroughShownTip()) << next;

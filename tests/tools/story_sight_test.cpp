@@ -1,7 +1,8 @@
 // The story check's faults of what the player sees of a quest, on a small world laid out in code:
 // a giver out of reach, under the cloud over the closed zones, without its mark or none at all; a
 // cell the quest asks for under the cloud; a tool whose science and building the quest's window
-// leaves unnamed.
+// leaves unnamed, a research goal's locking sciences unnamed, a tool's tip that does not send it
+// to the quest's place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,6 +167,64 @@ TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindo
         EXPECT_EQ(Holds(faults, science_), c.scienceFault);
         EXPECT_EQ(Holds(faults, well), c.wellFault);
         EXPECT_EQ(Holds(faults, tab), c.tabFault);
+    }
+}
+
+// A research quest's science that waits for sciences still to learn (and they for others) names
+// each of them in its window; one learnt already asks no naming.
+TEST_F(StorySightTest, TheSciencesAResearchGoalWaitsForMustBeNamedInTheWindow) {
+    constexpr int32_t kWisdom = 45, kArchitecture = 44, kCraft = 43, kResearchQuest = 125;
+    CScience* wisdom = AddFixtureScience(map_, kWisdom, false);
+    CScience* architecture = AddFixtureScience(map_, kArchitecture, false);
+    CScience* craft = AddFixtureScience(map_, kCraft, false);
+    wisdom->TitleKey = "SCIENCE_WISDOM";
+    architecture->TitleKey = "SCIENCE_ARCHITECTURE";
+    craft->TitleKey = "SCIENCE_CRAFT";
+    wisdom->Prerequisites.Add(kArchitecture);
+    architecture->Prerequisites.Add(kCraft);
+    CQuest* quest = AddQuest(kResearchQuest, 3);
+    quest->TargetScienceId = kWisdom;
+    const std::string architectureFault = "waits for the science \"Architecture\"",
+                      craftFault = "waits for the science \"Building craft\"";
+    struct Case {
+        const char* name;
+        const char* window;
+        bool craftKnown;
+        bool architectureFault, craftFault;
+    } cases[] = {
+        {"a window that names neither", "The elders long for the last secret of the tribe.", false, true, true},
+        {"a window that names the nearer only", "Research Architecture, then Wisdom.", false, false, true},
+        {"a window that names both", "Research Building craft, then Architecture, then Wisdom.", false, false, false},
+        {"a first science learnt already", "Research Architecture, then Wisdom.", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        craft->Progress = c.craftKnown ? craft->PointsCost : 0;
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, c.window},
+                       {"SCIENCE_WISDOM", "Wisdom of the ancients"},
+                       {"SCIENCE_ARCHITECTURE", "Architecture"},
+                       {"SCIENCE_CRAFT", "Building craft"}};
+        const std::vector<std::string> faults = story::StoryToolNameFaults(map_, *quest, kWisdom, sight);
+        EXPECT_EQ(Holds(faults, architectureFault), c.architectureFault);
+        EXPECT_EQ(Holds(faults, craftFault), c.craftFault);
+    }
+}
+
+// The tip shown when the swamp quest's tool comes with its science sends the tool to the swamp.
+TEST_F(StorySightTest, TheTipOfTheSwampQuestsToolMustSendItToTheSwamp) {
+    constexpr int32_t kIrrigation = 28, kSwampQuest = 110;
+    AddFixtureScience(map_, kIrrigation, false)->TitleKey = "SCIENCE_IRRIGATION";
+    const CQuest* quest = AddQuest(kSwampQuest, 11);
+    const std::string fault = "does not send the tool to the swamp";
+    for (const auto& [tip, faulty] : {std::pair<const char*, bool>{nullptr, true},
+                                      {"Irrigation is known: water the dry fields.", true},
+                                      {"Irrigation is known: lay reed channels on the black swamp.", false}}) {
+        SCOPED_TRACE(tip ? tip : "no tip");
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, "Research Irrigation."}, {"SCIENCE_IRRIGATION", "Irrigation"}};
+        if (tip) sight.texts["IRRIGATION"] = tip;
+        EXPECT_EQ(Holds(story::StoryToolNameFaults(map_, *quest, kIrrigation, sight), fault), faulty);
     }
 }
 

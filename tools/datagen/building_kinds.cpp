@@ -125,6 +125,9 @@ int32_t KindThreshold(int32_t index, int32_t t) {
 }
 
 void KindAddFlow(CBuildingLevelDesc& level, int32_t t, int32_t l) {
+    // A junk pile gives its goods when it is cleared (the level it is cleared to), never while it
+    // stands: the hand of god over a standing pile clears it rather than gathering from it.
+    if (t == 38 && l == 0) return;
     for (const KindFlow& f : kKindFlows) {
         if (f.type != t) continue;
         if (f.inKind >= 0) level.Consumption.Add(new CResource(f.inKind, f.inAmount));

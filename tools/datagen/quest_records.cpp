@@ -63,7 +63,9 @@ constexpr DemoQuest kDemoQuests[] = {
     {0, 0, 6, 1, 1, -1, 0, 7, u"The tribe has landed and sleeps under the open sky.",
      u"Chieftain, the nights on this shore are cold.", u"Tonight the tribe sleeps under a roof. Thank you!",
      u"The tribe sleeps in the cold another night."},
-    {7, 2, 8, 1, 0, 38, 2, 104, u"Storm junk litters the ground where the builders want to build.",
+    {7, 2, 8, 1, 0, 38, 2, 104,
+     u"Storm junk litters the ground where the builders want to build. Click a pile and press Clear away in its "
+     u"panel, or touch it with the Hand of god (mana).",
      u"Chieftain, the builders have no room to work.", u"The ground is clear, and the builders are glad.",
      u"The junk still lies where it fell."},
     {79, 4, 9, 0, 0, -1, 0, -1, u"The storm has left its mark on the houses.",
@@ -89,7 +91,9 @@ constexpr DemoQuest kDemoQuests[] = {
      u"each costs 100 mana.",
      u"Chieftain, a child came running from the south, crying with fear.", u"The child is safe, and the way is open.",
      u"The spiders still rule the south."},
-    {125, 3, 5, 1, 0, -1, 0, -1, u"The elders long for the last secret of the tribe.",
+    {125, 3, 5, 1, 0, -1, 0, -1,
+     u"The elders long for the last secret of the tribe. Research Building craft, then Architecture, then Wisdom of "
+     u"the ancients: 330 science points in all, which the schools earn.",
      u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
      u"The secret stays hidden."},
     {131, 16, 12, 2, 0, -1, 0, 132,

@@ -112,7 +112,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
         u"STONE_ROAD=Stone roads are known: click cell after cell.\r\n"
         u"WOOD_ROAD=Wooden roads are known: click cell after cell.\r\n"
-        u"IRRIGATION=Irrigation is known: water the dry fields.\r\n" +
+        u"IRRIGATION=Irrigation is known: lay reed channels on the black swamp's wet cells, a click a cell, to drain "
+        u"it.\r\n" +
         TutorialTipTexts() +
         u"\r\n"
         u"[Comics]\r\n"

@@ -50,6 +50,14 @@ constexpr SightButtonGoal kSightButtonGoals[] = {
     {17, -2, 138, "QUEST_START_MENU_QUEST_28"},
 };
 constexpr const char* kSightTearDownLabel = "BUTTON_04";
+// The tip shown when a quest's tool comes with its science, and the place of the quest's story it
+// must send the tool to.
+struct SightToolTip {
+    int32_t goal;
+    const char* tip;
+    const char* place;
+};
+constexpr SightToolTip kSightToolTips[] = {{11, "IRRIGATION", "swamp"}};
 // The shop's tabs: the first lists every kind, the others a kind each.
 constexpr int32_t kSightShopTabs = 5;
 constexpr int32_t kSightTakenKinds[2] = {110, 136};
@@ -132,6 +140,21 @@ void SightNameButton(std::vector<std::string>& faults, const std::string& window
         if (!part.empty() && window.find(part) == std::string::npos)
             faults.push_back("its window does not say what the button " + SightText(sight, label) + " costs: \"" +
                              part + "\"");
+}
+
+// The sciences still to learn that the science waits for, and those they wait for in turn, each
+// named in the window.
+void SightNameLockingSciences(std::vector<std::string>& faults, CMap& map, const CScience& science,
+                              const std::string& window, const StorySight& sight, int32_t depth) {
+    if (depth > 64) return;
+    for (int32_t k = 0; k < science.Prerequisites.count; ++k) {
+        const CScience* first = map.Research.FindScience(science.Prerequisites[k]);
+        if (!first || first->IsResearched()) continue;
+        if (!SightNames(window, sight, first->TitleKey))
+            faults.push_back("its science " + SightText(sight, science.TitleKey) + " waits for the science " +
+                             SightText(sight, first->TitleKey) + ", which its window does not name");
+        SightNameLockingSciences(faults, map, *first, window, sight, depth + 1);
+    }
 }
 }  // namespace
 
@@ -287,6 +310,15 @@ std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t
     if (q.GoalKind != 3 && !SightNames(window, sight, science->TitleKey))
         faults.push_back("its tool waits for the science " + SightText(sight, science->TitleKey) +
                          ", which its window does not name");
+    for (const SightToolTip& t : kSightToolTips) {
+        const auto tip = sight.texts.find(t.tip);
+        if (t.goal == q.GoalKind &&
+            (tip == sight.texts.end() || SightLower(tip->second).find(t.place) == std::string::npos))
+            faults.push_back("the tip shown when its tool comes (" + SightText(sight, t.tip) +
+                             ") does not send the tool to the " + t.place);
+    }
+    // A research quest's science may wait for others still to learn: the window names each of them.
+    if (q.GoalKind == 3) SightNameLockingSciences(faults, map, *science, window, sight, 0);
     TArray<int32_t> kinds;
     science->CollectConditionIds(&kinds);
     for (int32_t k = 0; k < kinds.count; ++k) {

@@ -38,7 +38,9 @@ std::vector<std::string> StoryGiverFaults(CMap& map, const CQuest& q, int32_t op
 // The cells the quest asks the player to act on that the cloud hides once it runs.
 std::vector<std::string> StoryTargetFaults(CMap& map, CQuest& q, int32_t openZone);
 // The science the quest's tool waits for and the buildings that science asks for, when the start
-// has not learnt or built them, each named in the quest's window.
+// has not learnt or built them, each named in the quest's window; for a research quest, the
+// sciences still to learn that its science waits for, named there too; and the tip shown when the
+// tool comes, sending it to the place of the quest's story (the swamp quest's channels).
 std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t scienceId, const StorySight& sight);
 // The goals done with a button (tearing down the quest's targets, or clearing or opening them in
 // their panels): the button's label and what it costs in mana, builders and goods, each named in

@@ -42,6 +42,34 @@ bool SpecialIsSelected(const CBuilding* b) { return b->IsSelected != 0; }
 bool SpecialIsDamaged(const CBuilding* b) { return b->IsDamaged() != 0; }
 bool SpecialIsOnFire(const CBuilding* b) { return b->IsOnFire() != 0; }
 
+// The camera comes to the building: the tip's camera target, and the building's point on the
+// screen once it is there.
+void CentreTipOn(CTipDesc& tip, const CBuilding& b, float* sx, float* sy) {
+    const CMap& map = *g_pMap;
+    float px = 0.0f, py = 0.0f;
+    b.GetSpriteCentre(&px, &py);
+    const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
+    const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
+    // Near the map's edge the camera stops where its scroll ends, and the spot lies off centre.
+    const float cx = std::clamp(px - w / 2.0f, 0.0f, std::max(-map.Camera.CameraMinX, 0.0f));
+    const float cy = std::clamp(py - (h - static_cast<float>(b.GetMaxSpriteHeight())) / 2.0f, 0.0f,
+                                std::max(-map.Camera.CameraMinY, 0.0f));
+    tip.cameraFlag = 1;
+    tip.cameraX = -cx;
+    tip.cameraY = -cy;
+    *sx = px - cx;
+    *sy = py - cy;
+}
+
+// The trouble a tip lights a building in: burning for the fire tip, damaged for the damage tip;
+// null for the other tips.
+using TroubleTest = bool (*)(const CBuilding*);
+TroubleTest TipTrouble(const CTipDesc& tip) {
+    if (tip.name == "FIRE_1") return SpecialIsOnFire;
+    if (tip.name == "DAMAGE_1") return SpecialIsDamaged;
+    return nullptr;
+}
+
 // Tops the free stocks up to the cost of the building's next level.
 void SpecialTopUpResources(const CBuilding* b, float fallback9, float fallback13) {
     CBuildingDesc* desc = WorldBuildingReg().GetBuildingDesc(b->DescIndex);
@@ -121,22 +149,6 @@ void RunNamedTipSetUp(CTipDesc& tip) {
             zoneAround(std::round(static_cast<float>(c->x) + static_cast<float>(c->width) / 2.0f),
                        std::round(static_cast<float>(c->y) + static_cast<float>(c->height) / 2.0f));
     };
-    // The camera comes to the building; its point on the screen.
-    auto centreOn = [&](const CBuilding* b, float* sx, float* sy) {
-        float px = 0.0f, py = 0.0f;
-        b->GetSpriteCentre(&px, &py);
-        const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
-        const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
-        // Near the map's edge the camera stops where its scroll ends, and the spot lies off centre.
-        const float cx = std::clamp(px - w / 2.0f, 0.0f, std::max(-map.Camera.CameraMinX, 0.0f));
-        const float cy = std::clamp(py - (h - static_cast<float>(b->GetMaxSpriteHeight())) / 2.0f, 0.0f,
-                                    std::max(-map.Camera.CameraMinY, 0.0f));
-        tip.cameraFlag = 1;
-        tip.cameraX = -cx;
-        tip.cameraY = -cy;
-        *sx = px - cx;
-        *sy = py - cy;
-    };
     auto upgradeTip = [&](int32_t control, bool junkTest, float fallback9, float fallback13) {
         if (junkTest && map.Milestones.JunkClearedOnce) {
             tip.finished = 1;
@@ -160,7 +172,7 @@ void RunNamedTipSetUp(CTipDesc& tip) {
         }
         tip.targetId = target->Id;
         float sx = 0.0f, sy = 0.0f;
-        centreOn(target, &sx, &sy);
+        CentreTipOn(tip, *target, &sx, &sy);
         if (control >= 0)
             zoneAroundControl(control);
         else
@@ -225,6 +237,33 @@ void RunNamedTipSetUp(CTipDesc& tip) {
     } else if (is("FIRE_2")) {
         troubleTip(SpecialIsSelected, 4);
     }
+}
+
+int32_t FollowNamedTipTarget(CTipDesc& tip) {
+    const TroubleTest inTrouble = TipTrouble(tip);
+    if (!g_pMap || !inTrouble) return 0;
+    const CBuilding* target = tip.Target();
+    if (!target) return 0;
+    if (!inTrouble(target)) {
+        // The fire was put out (or the building repaired) while the tip waited: the tip goes to the
+        // first building still in that trouble, its camera and text with it; with none left its
+        // step is over, as with a building that is gone.
+        target = SpecialFirstBuilding(inTrouble);
+        if (!target) return 1;
+        tip.targetId = target->Id;
+        float sx = 0.0f, sy = 0.0f;
+        CentreTipOn(tip, *target, &sx, &sy);
+        const int32_t dx = static_cast<int32_t>(sx) - (tip.zoneX + tip.zoneW / 2);
+        const int32_t dy = static_cast<int32_t>(sy) - (tip.zoneY + tip.zoneH / 2);
+        tip.SetZone(tip.hitX + dx, tip.hitY + dy, tip.hitW, tip.hitH);
+    }
+    // The lit box stays on the building where the view shows it now, also while the camera is
+    // still on its way there.
+    float px = 0.0f, py = 0.0f;
+    target->GetSpriteCentre(&px, &py);
+    tip.zoneX = static_cast<int32_t>(std::lround(px + g_pMap->Camera.CameraX)) - tip.zoneW / 2;
+    tip.zoneY = static_cast<int32_t>(std::lround(py + g_pMap->Camera.CameraY)) - tip.zoneH / 2;
+    return 0;
 }
 
 void RunNamedTipAction(CTipDesc& tip) {
