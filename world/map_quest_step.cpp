@@ -2,6 +2,7 @@
 // retired in turn, and the journal follows the quests that run.
 #include <cstdint>
 
+#include "engine/core/screen_scale.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "world/map_placement_state.h"
@@ -14,6 +15,8 @@ namespace {
 // The countdown to the first side quest is saved in one signed byte: it stops at the lowest.
 constexpr int32_t kQuestCountdownFloor = -128;
 constexpr int32_t kQuestRunningLimit = 5;
+// Where a new journal icon comes in from: left of the screen, at its own slot's height.
+constexpr float kQuestIconEnterX = -100.0f;
 
 bool StepWindowOpen() { return g_pScene && g_pScene->MenuCount() > 0; }
 
@@ -26,6 +29,13 @@ void StepQuest(MapQuestLog& questLog, const MapPlacement& placement, CQuest& que
         const Vector2f slot = questLog.GetJournalIconPos(questLog.AddQuestRef(list, index));
         quest.IconTargetX = slot.x;
         quest.IconTargetY = slot.y;
+        // An icon not yet in the column (still above the screen) comes in from the left at its own
+        // height: gliding down from the top it would pass over the menu button, and stand there
+        // while a window that opens meanwhile holds the world.
+        if (quest.IconY < 0.0f) {
+            quest.IconX = ScaleX(kQuestIconEnterX);
+            quest.IconY = slot.y;
+        }
         quest.Update(dt);
         if (!StepWindowOpen() && quest.IsGoalReached(0)) {
             if (questLog.QuestCountdown > kQuestCountdownFloor) --questLog.QuestCountdown;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_scale.h"
 #include "game/scene/progress_screen.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
@@ -325,6 +326,28 @@ TEST_F(QuestLifeTest, TheQuestStepRunsAQuestThroughItsLifeOnce) {
     EXPECT_EQ(map_.Economy.GetResource(13)->Stock, 5);
     EXPECT_EQ(q->IsActive, 0);
     EXPECT_EQ(q->IsRemoved, 1);
+}
+
+TEST_F(QuestLifeTest, ANewJournalIconNeverCrossesTheMenuButton) {
+    // The menu button covers the screen's corner to 120 x 50; the icon is 80 x 97 with its clock.
+    AddFixtureScience(map_, 9, false);
+    CQuest* q = AddQuest(81, 3);
+    q->TargetScienceId = 9;
+    q->OfferDelay = q->OfferDelayLeft = 1.0f;
+    map_.QuestLog.QuestDelay = 0.0f;
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.5f);
+    UpdateQuests(map_.QuestLog, map_.Placement, 0.5f);
+    FadeOutAnnouncement();
+    ASSERT_EQ(q->IsStarted, 1);
+    CloseWindows();
+    for (int32_t k = 0; k < 60; ++k) {
+        UpdateQuests(map_.QuestLog, map_.Placement, 0.02f);
+        const bool clear = q->IconX + ScaleX(80.0f) <= 0.0f || q->IconY >= ScaleY(50.0f) ||
+                           q->IconY + ScaleY(97.0f) <= 0.0f || q->IconX >= ScaleX(120.0f);
+        EXPECT_TRUE(clear) << "step " << k << ": the icon at " << q->IconX << ", " << q->IconY;
+    }
+    EXPECT_FLOAT_EQ(q->IconX, q->IconTargetX);
+    EXPECT_FLOAT_EQ(q->IconY, q->IconTargetY);
 }
 
 TEST_F(QuestLifeTest, TheCountdownStopsAtTheLowestItsByteHolds) {
