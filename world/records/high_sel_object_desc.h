@@ -5,13 +5,14 @@
 
 class CTree;
 
-// The label panel of a highlight for a text of that width and height in the tips font: the text
-// scale that fits a line, and the panel's width and height.
+// The label frame of a highlight for a text of that width and height in the bold tips font: the
+// text at its own size (shrunk only past the widest a label may be), the frame fitted to it with
+// room for a close button of that width at the right (0 for none).
 struct HighlightPanel {
     float scale = 1.0f;
     int32_t width = 0, height = 0, line = 0;
 };
-HighlightPanel MeasureHighlightPanel(float textWidth, float textHeight);
+HighlightPanel MeasureHighlightPanel(float textWidth, float textHeight, int32_t closeWidth);
 
 // The fading highlight and name label of a hovered or selected map object.
 class CMapHighSelObjectDesc {

@@ -1,11 +1,13 @@
 // A highlight's life and its name label: the fade of a hovered or selected map object's tooltip
 // panel, and what it says.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/screen_scale.h"
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
+#include "world/drawing/hint_box_layout.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
@@ -15,8 +17,13 @@
 
 namespace {
 constexpr uint32_t kLabelWord = 0x65010404;
-// The dark brown of the texts written on the light panels.
-constexpr uint32_t kLabelInk = 0x00332414u;
+// The names are white on the dark hint frame, as the hint boxes write theirs.
+constexpr uint32_t kLabelInk = 0x00FFFFFFu;
+// The label's frame hugs the name as the text hint boxes do: these margins around it, at most
+// this wide.
+// A hovered name comes up in a quarter of a second: a slow fade leaves it see-through.
+constexpr float kLabelFadeIn = 4.0f;
+constexpr int32_t kLabelMarginX = 10, kLabelMarginY = 5, kLabelWidest = 400;
 
 // The interface-table entry of the name of a cell's terrain at that place, None for none.
 InterfaceEntry LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
@@ -48,14 +55,15 @@ InterfaceEntry LabelTerrainEntry(Terrain terrain, int32_t col, int32_t row) {
 }
 }  // namespace
 
-HighlightPanel MeasureHighlightPanel(float textWidth, float textHeight) {
+HighlightPanel MeasureHighlightPanel(float textWidth, float textHeight, int32_t closeWidth) {
     HighlightPanel panel;
-    panel.line = ScaleYInt(19);
-    const float e = static_cast<float>(panel.line);
-    panel.scale = textHeight > e ? e / textHeight : 1.0f;
-    const int32_t u0 = static_cast<int32_t>(textWidth * panel.scale);
-    panel.width = (u0 > ScaleXInt(55) ? u0 - ScaleXInt(55) : ScaleYInt(2)) + ScaleXInt(104);
-    panel.height = (panel.line > ScaleYInt(55) ? panel.line - ScaleYInt(55) : ScaleYInt(2)) + ScaleYInt(96);
+    // The name at its font's own size, shrunk only when it is wider than a label may be.
+    const float widest = static_cast<float>(ScaleXInt(kLabelWidest));
+    panel.scale = textWidth > widest ? widest / textWidth : 1.0f;
+    panel.line = static_cast<int32_t>(std::ceil(textHeight * panel.scale));
+    panel.width = static_cast<int32_t>(std::ceil(textWidth * panel.scale)) + 2 * ScaleXInt(kLabelMarginX) +
+                  std::max(closeWidth, 0);
+    panel.height = panel.line + 2 * ScaleYInt(kLabelMarginY);
     return panel;
 }
 
@@ -67,7 +75,7 @@ void CMapHighSelObjectDesc::Update(float dt) {
         hoverTime += dt;
         if (hoverTime >= 1.0f) {
             hoverTime = 1.0f;
-            strength = std::min(strength + 2.0f * dt, 1.0f);
+            strength = std::min(strength + kLabelFadeIn * dt, 1.0f);
         } else {
             strength = std::max(strength - 3.0f * dt, 0.0f);
         }
@@ -109,11 +117,12 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     CMap& map = *g_pMap;
     const char16_t* text = g_pScene->GetText(GetNameText());
     if (!text) return;
-    // The name in the bold tips font, dark on the light panel, so that it reads in the panel's
-    // middle rather than as a small pale word.
+    // The name in the bold tips font at its own size, white in a frame fitted to it, as the text
+    // hint boxes; a selected label keeps room for its close button at the right.
     const int32_t font = map.Fonts.TipsBigFont >= 0 ? map.Fonts.TipsBigFont : map.Fonts.TipsFont;
-    const HighlightPanel panel =
-        MeasureHighlightPanel(g_pScene->GetTextWidth(font, text), g_pScene->GetFontHeight(font));
+    CControl* close = selected ? MapHintButton(map, 0) : nullptr;
+    const HighlightPanel panel = MeasureHighlightPanel(g_pScene->GetTextWidth(font, text),
+                                                       g_pScene->GetFontHeight(font), close ? close->width : 0);
     const int32_t e = panel.line, u = panel.width, h = panel.height;
     const float m = panel.scale;
     int32_t x = static_cast<int32_t>(static_cast<float>(anchorX - u / 2) + map.Camera.CameraX);
@@ -123,20 +132,21 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     if (y < map.HintArea.HintAreaTop) y = map.HintArea.HintAreaTop;
     if (y + h > map.HintArea.HintAreaBottom) y = map.HintArea.HintAreaBottom - h;
     MapKeepClearOfHud(map, u, h, &x, &y);
-    map.HintPictures.DrawPanel(x, y, u, h, b);
+    map.HintPictures.DrawButtonFrame(x, y, u, h, b, 0);
+    const int32_t closeWidth = close ? close->width : 0;
     if (selected) {
-        panelInnerWidth = u - 2 * ScaleXInt(15);
-        panelInnerHeight = h - 2 * ScaleYInt(8);
-        panelInnerX = x + ScaleXInt(15);
-        panelInnerY = y + ScaleYInt(8);
-        if (CControl* close = MapHintButton(map, 0)) {
-            close->visible = 1;
-            close->x = x + u - close->width - ScaleXInt(5);
-            close->y = y;
-            close->Draw(b);
-        }
+        panelInnerWidth = u - 2 * ScaleXInt(kLabelMarginX) - closeWidth;
+        panelInnerHeight = e;
+        panelInnerX = x + ScaleXInt(kLabelMarginX);
+        panelInnerY = y + ScaleYInt(kLabelMarginY);
     }
-    const uint32_t colour = static_cast<uint32_t>(std::min(b * b * 255.0f, 255.0f)) << 24 | kLabelInk;
-    g_pScene->DrawText(font, text, static_cast<float>(x + u / 2), static_cast<float>(y + (h - e) / 2), m, kLabelWord,
-                       colour, 0, 0, -1);
+    if (close) {
+        close->visible = 1;
+        close->x = x + u - closeWidth;
+        close->y = y + (h - close->height) / 2;
+        close->Draw(b);
+    }
+    const uint32_t colour = HintBoxTextAlpha(b) | kLabelInk;
+    g_pScene->DrawText(font, text, static_cast<float>(x + (u - closeWidth) / 2), static_cast<float>(y + (h - e) / 2), m,
+                       kLabelWord, colour, 0, 0, -1);
 }

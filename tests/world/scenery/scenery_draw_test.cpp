@@ -30,8 +30,8 @@ TEST(HighlightFadeTest, ASelectionNeverFadesAHoverShowsAfterASecondAndFadesOutIn
     for (int32_t k = 0; k < 19; ++k) hovered.Update(0.05f);
     EXPECT_EQ(hovered.strength, 0.0f);                      // not yet a second of rest
     EXPECT_EQ(hovered.anchorX, -1);                         // nothing shown, so the label point goes
-    for (int32_t k = 0; k < 5; ++k) hovered.Update(0.05f);  // the second is full on the first
-    EXPECT_NEAR(hovered.strength, 0.5f, 1e-4f);
+    for (int32_t k = 0; k < 3; ++k) hovered.Update(0.05f);  // the second is full on the first
+    EXPECT_NEAR(hovered.strength, 0.6f, 1e-4f);             // a quarter of a second brings it up
     EXPECT_NEAR(hovered.hoverTime, 1.0f, 1e-6f);
     for (int32_t k = 0; k < 10; ++k) hovered.Update(0.05f);
     EXPECT_EQ(hovered.strength, 1.0f);
@@ -43,15 +43,21 @@ TEST(HighlightFadeTest, ASelectionNeverFadesAHoverShowsAfterASecondAndFadesOutIn
     EXPECT_EQ(hovered.strength, 0.0f);
 }
 
-TEST(HighlightPanelTest, AFortyWideTextGivesA106By98PanelAtTheReferenceSize) {
+TEST(HighlightPanelTest, TheNameKeepsItsFontsSizeInAFrameFittedToIt) {
     SetScreenScaleSize(1024, 768);
-    const HighlightPanel small = MeasureHighlightPanel(40.0f, 16.0f);
-    EXPECT_EQ(small.width, 106);
-    EXPECT_EQ(small.height, 98);
-    EXPECT_EQ(small.scale, 1.0f);
-    const HighlightPanel tall = MeasureHighlightPanel(200.0f, 38.0f);
-    EXPECT_EQ(tall.scale, 0.5f);
-    EXPECT_EQ(tall.width, 100 - 55 + 104);
+    // "Water" in the bold tips font: its own size, 10 across and 5 up and down around it.
+    const HighlightPanel water = MeasureHighlightPanel(60.0f, 26.0f, 0);
+    EXPECT_EQ(water.scale, 1.0f);
+    EXPECT_EQ(water.line, 26);
+    EXPECT_EQ(water.width, 80);
+    EXPECT_EQ(water.height, 36);
+    // A clicked label keeps room for its close button at the right.
+    EXPECT_EQ(MeasureHighlightPanel(60.0f, 26.0f, 30).width, 110);
+    // Only a name wider than a label may be shrinks.
+    const HighlightPanel wide = MeasureHighlightPanel(800.0f, 26.0f, 0);
+    EXPECT_EQ(wide.scale, 0.5f);
+    EXPECT_EQ(wide.width, 420);
+    EXPECT_EQ(wide.height, 13 + 10);
 }
 
 class HighlightNameTest : public WorldTest {
