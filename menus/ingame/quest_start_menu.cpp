@@ -33,7 +33,8 @@ CQuestStartMenu::CQuestStartMenu(CQuest* quest, int32_t windowMode) {
                                                  : InterfaceEntry::QuestStatusTimeText);
         const int32_t number = quest->GiverKind;
         if (quest->TextId < 0)
-            LayOutTitle(QuestTextKey("QUEST_START_MENU_TITLE_%02i", number).c_str(), "QuestStartMenu", 460, 70);
+            LayOutTitle(QuestTextKey("QUEST_START_MENU_TITLE_%02i", number).c_str(), "QuestStartMenu",
+                        kQuestTextBandWidth, kQuestTextBandHeight);
         SetQuestName(number);
         const InterfaceEntry portrait = QuestPortraitEntry(number, false);
         if (portrait == InterfaceEntry::None)

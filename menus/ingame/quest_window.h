@@ -113,5 +113,16 @@ void DrawQuestBody(MapBuildings& buildings, MapResearch& research, MapEconomy& e
 // or the reward resources.
 void DrawQuestAward(MapRecords& records, MapEconomy& economy, CQuest& quest, const QuestBodyContext& c, float s);
 // The title block: the window's lines, or the quest's own text when it has one, centred in the
-// band 130 .. 200.
+// band between the name's ribbon and the first separator.
 void DrawQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s);
+// Where the title block's lines stand at scale s, in screen pixels from the window's top: their
+// top and bottom edges and the widest line's width (centred on the column); no lines for none.
+struct QuestTextBlock {
+    TFixArray<std::u16string>* lines = nullptr;
+    float lineHeight = 0.0f, top = 0.0f, bottom = 0.0f, width = 0.0f;
+};
+QuestTextBlock MeasureQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s);
+// The announcement and status window's column in the 1024 x 768 layout: its middle, the ribbon
+// with the quest's name ending at 109, the first separator at 200.
+inline constexpr int32_t kQuestColumnX = 307;
+inline constexpr int32_t kQuestRibbonBottom = 109, kQuestFirstSeparator = 200;

@@ -20,7 +20,7 @@
 #include "world/records/resource.h"
 
 namespace {
-constexpr int32_t kQuestColumnX = 307, kQuestColumnWidth = 440;
+constexpr int32_t kQuestColumnWidth = 440;
 constexpr int32_t kQuestAwardTitleY = 375, kQuestAwardY = 415;
 
 TextureRecord* QuestPicture(int32_t texture) {
@@ -276,16 +276,29 @@ void DrawQuestAward(MapRecords& records, MapEconomy& economy, CQuest& quest, con
                  static_cast<float>(ScaleXInt(20)), static_cast<float>(ScaleXInt(10)), cy, s, c.alpha);
 }
 
+QuestTextBlock MeasureQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s) {
+    QuestTextBlock block;
+    TFixArray<std::u16string>* lines = quest.TextId < 0 ? c.titleLines : &quest.TextLines;
+    if (!g_pScene || !lines || lines->Count() < 1) return block;
+    block.lines = lines;
+    block.lineHeight = g_pScene->GetFontHeight(c.bodyFont) * s;
+    const float n = static_cast<float>(lines->Count());
+    block.top = static_cast<float>(ScaleYInt(kQuestTextBandTop)) +
+                (static_cast<float>(ScaleYInt(kQuestTextBandHeight)) - n * block.lineHeight) / 2.0f;
+    block.bottom = block.top + n * block.lineHeight;
+    for (int32_t i = 0; i < lines->Count(); ++i)
+        block.width = std::max(block.width, g_pScene->GetTextWidth(c.bodyFont, (*lines)[i].c_str()) * s);
+    return block;
+}
+
 void DrawQuestTitleLines(CQuest& quest, const QuestBodyContext& c, float s) {
     if (!g_pScene || !c.menu) return;
-    TFixArray<std::u16string>* lines = quest.TextId < 0 ? c.titleLines : &quest.TextLines;
-    if (!lines || lines->Count() < 1) return;
+    const QuestTextBlock block = MeasureQuestTitleLines(quest, c, s);
+    if (!block.lines) return;
     const CMenu& menu = *c.menu;
-    const int32_t n = lines->Count();
-    const float h = g_pScene->GetFontHeight(c.bodyFont) * s;
-    float top = static_cast<float>(menu.y + ScaleYInt(130)) + (static_cast<float>(ScaleYInt(70)) - n * h) / 2.0f;
+    float top = static_cast<float>(menu.y) + block.top;
     const uint32_t brown = QuestBrown(c.alpha);
-    for (int32_t i = 0; i < n; ++i, top += h)
-        g_pScene->DrawText(c.bodyFont, (*lines)[i].c_str(), static_cast<float>(menu.x + ScaleXInt(kQuestColumnX)), top,
-                           s, CMenu::kDrawWord, brown, 0, 0, -1);
+    for (int32_t i = 0; i < block.lines->Count(); ++i, top += block.lineHeight)
+        g_pScene->DrawText(c.bodyFont, (*block.lines)[i].c_str(), static_cast<float>(menu.x + ScaleXInt(kQuestColumnX)),
+                           top, s, CMenu::kDrawWord, brown, 0, 0, -1);
 }

@@ -1,17 +1,25 @@
 // Every tip of the demo data writes its text whole inside its box, in the tips' own text font at
-// that font's size, which is larger than the hints' font.
+// that font's size, which is larger than the hints' font; every quest's text stays inside its
+// window's band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/screen_scale.h"
 #include "engine/files/ini_cache.h"
+#include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tip_world.h"
+#include "menus/ingame/quest_start_menu.h"
+#include "menus/ingame/quest_window.h"
 #include "tests/e2e/e2e_support.h"
 #include "world/map.h"
+#include "world/map_access.h"
+#include "world/records/quest.h"
 
 namespace {
 
@@ -67,6 +75,44 @@ TEST_F(TipTextFitTest, EveryTipsTextFitsItsBoxWholeAtTheFontsOwnSize) {
         }
     }
     EXPECT_GT(boxes, 20);
+}
+
+TEST_F(TipTextFitTest, EveryQuestsTextStaysBetweenTheRibbonAndTheSeparatorInsideItsWindow) {
+    // The text's lines (as high as the font at their scale, the descenders included) keep a few
+    // pixels from the ribbon with the quest's name above, the separator below and the window's
+    // frame at the sides, in the announcement and in the status window.
+    const float gap = ScaleY(4.0f), frame = ScaleX(24.0f);
+    int32_t texts = 0;
+    for (int32_t k = 0; k < g_pMap->QuestLog.Quests.count; ++k) {
+        CQuest* quest = g_pMap->QuestLog.Quests[k];
+        if (!quest || quest->TextId < 0) continue;
+        ++texts;
+        SCOPED_TRACE(testing::Message() << "quest " << quest->Id);
+        auto window = std::make_unique<CQuestStartMenu>(quest, 1);
+        const TextureRecord* back = g_pScene->GetTextureImage(window->background);
+        ASSERT_NE(back, nullptr);
+        const float column = static_cast<float>(ScaleXInt(kQuestColumnX));
+        const float halfRoom = std::min(column, static_cast<float>(back->width) - column) - frame;
+        for (int32_t mode : {0, 1}) {
+            QuestBodyContext c;
+            c.menu = window.get();
+            c.mode = mode;
+            c.nameFont = window->nameFont;
+            c.bodyFont = window->bodyFont;
+            c.awardTitle = window->awardTitle;
+            c.timeText = window->timeText;
+            c.titleLines = &window->titleLines;
+            c.titleScale = window->titleScale;
+            const float s = QuestCommonScale(WorldBuildingReg(), WorldResearch(), WorldRecords(), *quest, c,
+                                             GetQuestBodyLayout(*quest, mode));
+            const QuestTextBlock block = MeasureQuestTitleLines(*quest, c, s);
+            ASSERT_NE(block.lines, nullptr);
+            EXPECT_GE(block.top, static_cast<float>(ScaleYInt(kQuestRibbonBottom)) + gap) << "mode " << mode;
+            EXPECT_LE(block.bottom, static_cast<float>(ScaleYInt(kQuestFirstSeparator)) - gap) << "mode " << mode;
+            EXPECT_LE(block.width / 2.0f, halfRoom) << "mode " << mode;
+        }
+    }
+    EXPECT_GE(texts, 10);
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 int32_t NextQuestId = 0;
 
 namespace {
-// The quest text's two boxes in the 1024 x 768 layout: the journal line and the wide panel.
-constexpr int32_t kQuestTextBoxWidth = 460;
-constexpr int32_t kQuestTextBoxHeight = 70;
+// The quest text's wide panel in the 1024 x 768 layout (the window's band is in quest.h).
 constexpr int32_t kQuestTextWideBoxWidth = 400;
 constexpr int32_t kQuestTextWideBoxHeight = 150;
 // Where a hidden journal icon waits, above the screen, in the 768-high layout.
@@ -124,8 +122,8 @@ void CQuest::InitTexts() {
     const int32_t font = g_pMap ? WorldFonts().DiaryFont : -1;
     TextLines.Free();
     TextScale = 1.0f;
-    g_pScene->LayoutTextBox(text, &TextLines, &TextScale, font, static_cast<float>(kQuestTextBoxWidth * kx),
-                            static_cast<float>(kQuestTextBoxHeight * ky), 1.0f);
+    g_pScene->LayoutTextBox(text, &TextLines, &TextScale, font, static_cast<float>(kQuestTextBandWidth * kx),
+                            static_cast<float>(kQuestTextBandHeight * ky), 1.0f);
     TextLinesWide.Free();
     TextScaleWide = 1.0f;
     g_pScene->LayoutTextBox(text, &TextLinesWide, &TextScaleWide, font, static_cast<float>(kQuestTextWideBoxWidth * kx),

@@ -13,6 +13,12 @@ class CResource;
 
 // The offer delay of a new quest, which the generator leaves to its side quests.
 inline constexpr float kQuestNewOfferDelay = 1.0f;
+// The band the quest's text is fitted into in its window, in the 1024 x 768 layout: from its top,
+// that wide and that high (the lines shrink to fit it), clear of the ribbon with the quest's name
+// above (to 109) and of the separator below (from 200).
+inline constexpr int32_t kQuestTextBandTop = 114;
+inline constexpr int32_t kQuestTextBandWidth = 460;
+inline constexpr int32_t kQuestTextBandHeight = 80;
 // A side quest's time limit, when the generator gives it one: the base plus a step times a draw of
 // 0 up to kSideTimeLimitSteps - 1.
 inline constexpr float kSideTimeLimitBase = 120.0f;
