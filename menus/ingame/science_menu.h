@@ -60,9 +60,16 @@ public:
     int32_t Draw() override;
     // The lowest science id under the pointer, -1 for none.
     int32_t HoveredId() const;
+    // The screen area a hover panel stays in: the window's picture inside its frame.
+    struct PanelArea {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    PanelArea HoverPanelArea() const;
     // Where a hover panel of a size goes for a slot centred at (cx, cy): above the plate when it
-    // fits, else below, else beside it (left when there is room), kept on the screen.
-    static void PlacePanel(float cx, float cy, int32_t width, int32_t height, int32_t* left, int32_t* top);
+    // fits, else below, else beside it (left when there is room), kept inside the area (its left
+    // and top edges first when it is larger).
+    static void PlacePanel(float cx, float cy, int32_t width, int32_t height, const PanelArea& area, int32_t* left,
+                           int32_t* top);
 
     int32_t currentPage = 0;
     TArray<int32_t> scienceOrder;

@@ -26,6 +26,8 @@
 namespace {
 // Sciences whose opened buildings read differently: the upgrades they allow, or the decorations.
 constexpr int32_t kPanelUpgradeScience = 7, kPanelUpgrade2Science = 16, kPanelDecorScience = 14;
+// A hover panel keeps this far inside the window's picture, clear of its frame.
+constexpr int32_t kPanelFrameMargin = 16;
 
 struct PanelRgb {
     uint8_t r, g, b;
@@ -210,23 +212,29 @@ void PanelSections(PanelPass& p, const CScienceMenu& menu, const CScience& s) {
 }
 }  // namespace
 
-void CScienceMenu::PlacePanel(float cx, float cy, int32_t width, int32_t height, int32_t* left, int32_t* top) {
+CScienceMenu::PanelArea CScienceMenu::HoverPanelArea() const {
+    const TextureRecord* back = g_pScene ? g_pScene->GetTextureImage(background) : nullptr;
+    const int32_t w = back ? back->width : ScreenScaleWidth(), h = back ? back->height : ScreenScaleHeight();
+    const int32_t mx = ScaleXInt(kPanelFrameMargin), my = ScaleYInt(kPanelFrameMargin);
+    return PanelArea{x + mx, y + my, x + w - mx, y + h - my};
+}
+
+void CScienceMenu::PlacePanel(float cx, float cy, int32_t width, int32_t height, const PanelArea& area, int32_t* left,
+                              int32_t* top) {
     const float g = ScaleY(106.0f), side = ScaleX(92.0f);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const int32_t screenWidth = ScreenScaleWidth(), screenHeight = ScreenScaleHeight();
+    const float areaTop = static_cast<float>(area.top), areaLeft = static_cast<float>(area.left);
     float l = cx - w / 2.0f, t = 0.0f;
-    if (cy - g / 2.0f >= h) {
+    if (cy - g / 2.0f - areaTop >= h) {
         t = cy - g / 2.0f - h;
-    } else if (cy + g / 2.0f + h <= static_cast<float>(screenHeight)) {
+    } else if (cy + g / 2.0f + h <= static_cast<float>(area.bottom)) {
         t = cy + g / 2.0f;
     } else {
         t = cy - g / 2.0f;
-        l = cx - side / 2.0f >= w ? cx - side / 2.0f - w : cx + side / 2.0f;
+        l = cx - side / 2.0f - areaLeft >= w ? cx - side / 2.0f - w : cx + side / 2.0f;
     }
-    *left = std::max(0, RoundToInt(l));
-    *top = std::max(0, RoundToInt(t));
-    *left = std::min(*left, screenWidth - width);
-    *top = std::min(*top, screenHeight - height);
+    *left = std::max(area.left, std::min(RoundToInt(l), area.right - width));
+    *top = std::max(area.top, std::min(RoundToInt(t), area.bottom - height));
 }
 
 void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensity) {
@@ -249,7 +257,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     const int32_t height = ScaleYInt(96) + p.contentHeight - ScaleYInt(55);
     int32_t left = 0, top = 0;
     PlacePanel(static_cast<float>(RoundToInt(SlotCentreX(slot))), static_cast<float>(RoundToInt(SlotCentreY(slot))),
-               width, height, &left, &top);
+               width, height, HoverPanelArea(), &left, &top);
     WorldHintPictures().DrawPanel(left, top, width, height, intensity);
 
     p.draw = true;

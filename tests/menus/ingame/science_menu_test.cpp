@@ -391,24 +391,33 @@ TEST_F(ScienceMenuTest, AResearchedSciencesPanelIsBrownWithoutCosts) {
     EXPECT_EQ(Rgb(glyphs[beta].colour), 0x332414u);
 }
 
-TEST(SciencePanelPlacement, AboveBelowOrBesideThePlate) {
+TEST(SciencePanelPlacement, AboveBelowOrBesideThePlateInsideTheWindowsFrame) {
     struct Case {
         float cx, cy;
         int32_t w, h, left, top;
     };
+    // The window covers the screen; its frame takes 16 at each side.
+    const CScienceMenu::PanelArea area{16, 16, 1008, 752};
     const Case cases[] = {
         {413, 595, 300, 300, 263, 242},   // above: 595 - 53 - 300
         {413, 100, 300, 200, 263, 153},   // no room above: below
-        {833, 430, 300, 400, 487, 368},   // neither: to the left, kept on the screen
-        {203, 430, 300, 400, 249, 368},   // no room on the left: to the right
-        {1000, 595, 300, 300, 724, 242},  // the right edge holds it
+        {833, 430, 300, 400, 487, 352},   // neither: to the left, kept above the frame's bottom
+        {203, 430, 300, 400, 249, 352},   // no room on the left: to the right
+        {1000, 595, 300, 300, 708, 242},  // the frame's right side holds it
+        {203, 430, 396, 230, 16, 147},    // and its left side
     };
     for (const Case& c : cases) {
         int32_t left = -1, top = -1;
-        CScienceMenu::PlacePanel(c.cx, c.cy, c.w, c.h, &left, &top);
+        CScienceMenu::PlacePanel(c.cx, c.cy, c.w, c.h, area, &left, &top);
         EXPECT_EQ(left, c.left) << c.cx << "," << c.cy;
         EXPECT_EQ(top, c.top) << c.cx << "," << c.cy;
     }
+    // A window smaller than the screen keeps its panels inside it: no room above its top, so
+    // below the plate, and held by its right side.
+    int32_t left = -1, top = -1;
+    CScienceMenu::PlacePanel(880.0f, 300.0f, 300, 200, CScienceMenu::PanelArea{100, 50, 924, 718}, &left, &top);
+    EXPECT_EQ(left, 624);
+    EXPECT_EQ(top, 353);
 }
 
 TEST_F(ScienceMenuTest, AnIdOutsideTheHoverArraysGetsNoPanelOrFrames) {
