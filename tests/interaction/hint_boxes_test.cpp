@@ -174,7 +174,7 @@ TEST_F(HintBoxesTest, AmountsAreGreenWhenTheStockCoversThem) {
 
 // A clicked map object's name label: its word in the bold tips font, dark brown on the light panel,
 // not in the small white hints font.
-TEST_F(HintBoxesTest, AMapObjectsLabelWritesItsNameBoldAndDark) {
+TEST_F(HintBoxesTest, AMapObjectsLabelWritesItsNameBoldAndWhiteAsTheTextHints) {
     WriteTexts("HINT=AB\r\n");
     auto* stone = new CMapHitTestDesc();
     stone->TextId = Text(-1, "HINT");
@@ -191,7 +191,7 @@ TEST_F(HintBoxesTest, AMapObjectsLabelWritesItsNameBoldAndDark) {
         if (!q.glyph) continue;
         ++glyphs;
         EXPECT_EQ(q.texture, fontTextures_[4]) << q.glyph << " is not in the bold tips font";
-        EXPECT_EQ(q.colour, 0xFF332414u) << q.glyph;
+        EXPECT_EQ(q.colour, 0xFFFFFFFFu) << q.glyph;
     }
     EXPECT_EQ(glyphs, 2);
 }
