@@ -27,10 +27,11 @@ constexpr const char* kQuestSpeakers[2] = {"data\\quest\\anim\\elder.anm", "data
 constexpr const char* kQuestSpeakerPictures[2] = {"data\\quest\\anim\\elder.png", "data\\quest\\anim\\spirit.png"};
 constexpr const char* kAchivPicture = "data\\interface\\achiv.png";
 constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\\object\\storage.png"};
-// The farmers' winter store (quest 133): more wood than the village starts with (80), so that the
-// woodcutters' work earns it, and less than its first stores hold (100), so that no store must be
-// built for it.
-constexpr int32_t kDemoWinterWood = 90;
+// The farmers' winter store (quest 133), late in the story: by then the woodcutters have long
+// filled the first stores (100), so the store asks for more than they hold: the player grows the
+// stores (one more store, or the road builders' larger baskets) and saves wood in them. One more
+// store at its top level makes room for 150.
+constexpr int32_t kDemoWinterWood = 140;
 // The first quest's wood for the tribe's roofs: more than the village lands with (80), so that the
 // woodcutters' work earns it, and no more than its first stores hold.
 constexpr int32_t kDemoRoofWood = 90;
