@@ -2,7 +2,7 @@
 // a giver out of reach, under the cloud over the closed zones, without its mark or none at all; a
 // cell the quest asks for under the cloud; a tool whose science and building the quest's window
 // leaves unnamed, a research goal's locking sciences unnamed, a tool's tip that does not send it
-// to the quest's place.
+// to the quest's place, a store beyond the start's stores whose window does not name the store.
 #include <gtest/gtest.h>
 
 #include <string>
