@@ -9,6 +9,7 @@
 #include "interaction/hud_actions.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/story_player.h"
 #include "world/map.h"
@@ -37,6 +38,9 @@ constexpr int32_t kSchoolType = 23, kAcademyType = 24;
 constexpr int32_t kStone = 11;
 // What the farmers' quest gives besides its gold: a larger mana bar and the scepter.
 constexpr float kScepterManaCapacity = 20.0f;
+
+// The kind of store the shop sells.
+int32_t VictoryStoreKind() { return g_pMap->BuildingReg.FindBuildingDescByType(Code(BuildingType::Hangar)); }
 
 // A building whose workers make wood or stone.
 bool MakesWoodOrStone(const CBuilding& b) {
@@ -181,11 +185,23 @@ void StoryPlayer::PlayToVictory() {
         << "the shaman who gave quest 132 never left";
 
     // Quest 133: the farmers' window opens by itself; it asks for a store of more wood than the
-    // village started with, which the player waits for while the woodcutters work, and its reward
-    // brings the scepter and a larger mana bar.
+    // first stores hold. While the stores are too small the player buys one more store in the shop
+    // and waits for its builders, then waits while the woodcutters fill it; the reward brings the
+    // scepter and a larger mana bar.
     const float manaCapacity = map.ManaBar.ManaMaxBase;
     ASSERT_TRUE(PlayUntil([] { return Quest(133)->IsStarted || Quest(133)->IsFinished; }, kLongWait))
         << "quest 133 was never offered";
+    ASSERT_GT(Quest(133)->RequiredResources.count, 0);
+    const int32_t wanted = Quest(133)->RequiredResources[0]->Stock;
+    for (int32_t store = 0; store < 3 && !Quest(133)->IsFinished && map.Economy.ResourceCapacity < wanted; ++store) {
+        const int32_t capacity = map.Economy.ResourceCapacity;
+        const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
+        ASSERT_NE(hall, nullptr);
+        ASSERT_TRUE(BuyAndPlaceFromShop(VictoryStoreKind(), hall->Col, hall->Row + 4, kLongWait))
+            << "no store could be bought for the farmers' " << wanted << " wood; the stores hold " << capacity;
+        ASSERT_TRUE(PlayUntil([&] { return map.Economy.ResourceCapacity > capacity; }, kLongWait))
+            << "the new store never made the stores hold more than " << capacity;
+    }
     // The store fills as fast as the woodcutters work: between rounds the player mends them.
     for (int32_t round = 0; round < kStockRounds && !Quest(133)->IsFinished; ++round) {
         mendMakers();

@@ -168,18 +168,26 @@ TEST_F(StoryChecksTest, AQuestMetByWhatTheStartHoldsIsAFault) {
         std::function<void(CQuest&)> ask;
         const char* fault;  // nullptr: the player must act
     } cases[] = {
-        // The farmers' old winter store: 21 wood, with 80 in the stores from the start.
+        // The farmers' first winter store: 21 wood, with 80 in the stores from the start.
         {"a store of less wood than the start holds", 6, false,
          [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 21)); }, "asks no more than the start"},
         {"a store of as much wood as the start holds, offered at the start", 6, true,
          [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, kStartWood)); },
          "held in the start save already"},
-        {"a store of more wood than the start holds", 6, false,
-         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 100)); }, nullptr},
-        {"a store of wood held and of stone not", 6, false,
+        // A later store meets stores the makers have filled meanwhile: the farmers' 90 wood, more
+        // than the start holds, fits the start's room (100) and is met when it comes.
+        {"a later store of more wood than the start holds, within the start's room", 6, false,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 90)); }, "the start's stores hold 100"},
+        {"a later store of as much wood as the start's room", 6, false,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 100)); }, "asks no more than the start"},
+        {"a later store of more wood than the start's room", 6, false,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 101)); }, nullptr},
+        {"a store of more wood than the start holds, offered at the start", 6, true,
+         [](CQuest& q) { q.RequiredResources.Add(new CResource(kResourceWood, 90)); }, nullptr},
+        {"a later store of wood within the room and of stone beyond it", 6, false,
          [](CQuest& q) {
              q.RequiredResources.Add(new CResource(kResourceWood, 21));
-             q.RequiredResources.Add(new CResource(11, 5));
+             q.RequiredResources.Add(new CResource(11, 120));
          },
          nullptr},
         // The first quest's old hand-in: 10 wood, with 80 in the stores from the start.
@@ -263,14 +271,16 @@ TEST_F(StoryChecksTest, AQuestTheTutorialsOwnStepsMeetIsAFault) {
     }
 }
 
-// The store asked for must fit the stores the village starts with: a level-2 store and the 50 of
-// the stores' own make room for 100.
-TEST_F(StoryChecksTest, AStoreAskedForMustFitTheStartsStores) {
-    for (const int32_t amount : {100, 101}) {
+// The store asked for must fit the stores the village starts with and one more the player builds
+// for it: a level-2 store and the 50 of the stores' own make room for 100, a new store at its top
+// level for 50 more.
+TEST_F(StoryChecksTest, AStoreAskedForMustFitTheStartsStoresAndOneMore) {
+    for (const int32_t amount : {150, 151}) {
         SCOPED_TRACE(amount);
         CQuest* quest = AddQuest(300 + amount, 6);
         quest->RequiredResources.Add(new CResource(kResourceWood, amount));
-        EXPECT_EQ(Holds(FaultsOf(quest->Id), "more than the start's stores hold (100)"), amount > 100);
+        EXPECT_EQ(Holds(FaultsOf(quest->Id), "more than the start's stores and one more full store hold (150)"),
+                  amount > 150);
     }
 }
 

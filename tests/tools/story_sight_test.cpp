@@ -2,7 +2,7 @@
 // a giver out of reach, under the cloud over the closed zones, without its mark or none at all; a
 // cell the quest asks for under the cloud; a tool whose science and building the quest's window
 // leaves unnamed, a research goal's locking sciences unnamed, a tool's tip that does not send it
-// to the quest's place.
+// to the quest's place, a store beyond the start's stores whose window does not name the store.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +167,37 @@ TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindo
         EXPECT_EQ(Holds(faults, science_), c.scienceFault);
         EXPECT_EQ(Holds(faults, well), c.wellFault);
         EXPECT_EQ(Holds(faults, tab), c.tabFault);
+    }
+}
+
+// A store of goods beyond what the start's stores hold (50 of their own and 50 of a full store)
+// asks for one more store: the window names the store building; within them it asks nothing.
+TEST_F(StorySightTest, AStoreBeyondTheStartsStoresMustNameTheStoreBuilding) {
+    const int32_t store = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::Hangar));
+    map_.BuildingReg.BuildingDescs[store]->NameKey = "BUILDING_STORE";
+    for (int32_t level = 1; level <= 2; ++level)
+        map_.BuildingReg.BuildingDescs[store]->Levels.Add(new CBuildingLevelDesc());
+    Place(store, 20, 2)->Level = 2;
+    const std::string fault = "does not name the \"Storehouse\" that holds more";
+    struct Case {
+        const char* name;
+        int32_t wood;
+        const char* window;
+        bool fault;
+    } cases[] = {
+        {"more than the stores hold, the store unnamed", 140, "The farmers fear a lean winter.", true},
+        {"more than the stores hold, the store named", 140, "If the stores hold too little, build a Storehouse.",
+         false},
+        {"as much as the stores hold", 100, "The farmers fear a lean winter.", false},
+    };
+    int32_t id = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuest* quest = AddQuest(++id, 6);
+        quest->RequiredResources.Add(new CResource(kResourceWood, c.wood));
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, c.window}, {"BUILDING_STORE", "Storehouse"}};
+        EXPECT_EQ(Holds(FaultsOf(id, sight), fault), c.fault);
     }
 }
 

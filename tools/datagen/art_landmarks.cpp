@@ -217,7 +217,39 @@ void LandTheatre(ArtIso& p, const ArtFrame& f) {
     p.Flag(p.At(f.i0 + 0.3, f.j1 + 0.05, h * 0.7), h * 0.2, kGold);
 }
 
+// A fallen star's crater (kind 138): a scorched hollow in a ring of thrown-up earth, with a
+// glowing blue crystal at its heart and sparks over it; once cleared, the empty hollow.
+constexpr int32_t kMeteorCraterKind = 138;
+
+void LandCrater(ArtIso& p, const ArtFrame& f) {
+    const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
+    const IsoPoint c = p.At(mi, mj, 0);
+    const double rx = 28, ry = 14;  // the same hollow at both levels, most of the cell wide
+    p.Ellipse(c, rx * 1.08, ry * 1.08, {110, 84, 56}, 1.0, 1.0);  // the ring of thrown-up earth
+    p.Ellipse(c, rx * 0.86, ry * 0.86, {52, 42, 38}, 1.0, 0.8);   // the scorched hollow
+    p.Ellipse({c.x, c.y + ry * 0.12}, rx * 0.6, ry * 0.55, {30, 26, 28}, 1.0, 0);
+    for (int32_t k = 0; k < 8; ++k) {  // clods on the rim
+        const double a = k * 0.785 + 0.3;
+        p.Ellipse({c.x + rx * std::cos(a), c.y + ry * std::sin(a)}, 3.0, 1.8, {140, 108, 72}, 1.0, 0.6);
+    }
+    if (f.level >= 1) return;
+    // The crystal: a tall blue shard and two small ones, in a glow.
+    p.Ellipse({c.x, c.y - 2}, rx * 0.5, ry * 0.6, {120, 220, 255}, 0.35, 0);
+    const IsoRgb ice{110, 200, 245}, deep{50, 120, 200};
+    p.Poly({{c.x - 5, c.y}, {c.x - 3, c.y - 18}, {c.x, c.y - 26}, {c.x + 3, c.y - 18}, {c.x + 5, c.y}}, ice, 0.9);
+    p.Poly({{c.x, c.y - 26}, {c.x + 3, c.y - 18}, {c.x + 5, c.y}, {c.x, c.y + 1}}, deep, 0.5, 0.6);
+    p.Poly({{c.x - 11, c.y + 1}, {c.x - 10, c.y - 9}, {c.x - 6, c.y - 3}, {c.x - 6, c.y + 1}}, ice, 0.8);
+    p.Poly({{c.x + 7, c.y + 1}, {c.x + 9, c.y - 11}, {c.x + 12, c.y - 2}, {c.x + 11, c.y + 1}}, ice, 0.8);
+    for (const IsoPoint spark :
+         {IsoPoint{c.x - 9, c.y - 22}, IsoPoint{c.x + 10, c.y - 28}, IsoPoint{c.x + 2, c.y - 34}})
+        p.Ellipse(spark, 1.6, 1.6, {250, 250, 210}, 0.9, 0);
+}
+
 void LandJunk(ArtIso& p, const ArtFrame& f) {
+    if (f.s && f.s->kindIndex == kMeteorCraterKind) {
+        LandCrater(p, f);
+        return;
+    }
     const double mi = (f.i0 + f.i1) / 2, mj = (f.j0 + f.j1) / 2;
     if (f.level >= 1) {  // cleared: a few stones left
         ArtRocks(p, mi - 0.2, mj - 0.2, 3, 41);

@@ -190,11 +190,12 @@ Canvas QuestButtonTray(int32_t w, int32_t h) {
     return pic.ToCanvas();
 }
 
-Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h) {
+Canvas QuestSpeakerFigure(QuestSpeaker who, int32_t w, int32_t h) {
     VectorPicture pic(w, h);
     cairo_t* cr = pic.Cr();
+    const bool spirit = who == QuestSpeaker::Spirit, envoy = who == QuestSpeaker::Envoy;
     const double cx = w * 0.46, ground = h - 4.0, s = h / 160.0;
-    const Rgb robe = spirit ? Rgb{150, 178, 228} : kRobeBrown;
+    const Rgb robe = spirit ? Rgb{150, 178, 228} : envoy ? Rgb{170, 50, 44} : kRobeBrown;
     const double alpha = spirit ? 0.85 : 1.0;
     if (!spirit) SoftShadow(cr, cx, ground, 32 * s, 5 * s);
     if (spirit) {
@@ -218,10 +219,19 @@ Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h) {
         cairo_set_line_width(cr, 3.5 * s);
         Set(cr, {170, 120, 66});
         cairo_stroke(cr);
-        cairo_arc(cr, cx + 27 * s, 24 * s, 6 * s, M_PI, 2.6 * M_PI);
-        cairo_set_line_width(cr, 3.5 * s);
-        Set(cr, {170, 120, 66});
-        cairo_stroke(cr);
+        if (envoy) {
+            // The envoy's spear: a steel point where the elder's staff curls.
+            cairo_move_to(cr, cx + 24 * s, 8 * s);
+            cairo_line_to(cr, cx + 29 * s, 28 * s);
+            cairo_line_to(cr, cx + 19 * s, 28 * s);
+            cairo_close_path(cr);
+            LitShape(cr, {200, 206, 214}, cx + 19 * s, 8 * s, cx + 29 * s, 28 * s, 1.2);
+        } else {
+            cairo_arc(cr, cx + 27 * s, 24 * s, 6 * s, M_PI, 2.6 * M_PI);
+            cairo_set_line_width(cr, 3.5 * s);
+            Set(cr, {170, 120, 66});
+            cairo_stroke(cr);
+        }
     }
     // The robe, with a belt.
     RobePath(cr, cx, 56 * s, spirit ? ground - 16 * s : ground, 16 * s, 30 * s);
@@ -297,7 +307,22 @@ Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h) {
             cairo_fill(cr);
         }
     }
-    if (!spirit) {
+    if (envoy) {
+        // A short black beard, and a gold helmet with a red crest over the hood.
+        cairo_move_to(cr, cx - 6 * s, 44 * s);
+        cairo_curve_to(cr, cx - 6 * s, 54 * s, cx + 12 * s, 54 * s, cx + 12 * s, 44 * s);
+        cairo_curve_to(cr, cx + 8 * s, 47 * s, cx - 2 * s, 47 * s, cx - 6 * s, 44 * s);
+        cairo_close_path(cr);
+        LitShape(cr, {52, 40, 34}, cx - 6 * s, 44 * s, cx + 12 * s, 54 * s, 1.2);
+        cairo_arc(cr, cx + 2 * s, 30 * s, 17 * s, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        LitShape(cr, kGold, cx - 15 * s, 13 * s, cx + 19 * s, 30 * s, 1.5);
+        cairo_move_to(cr, cx - 12 * s, 16 * s);
+        cairo_curve_to(cr, cx - 6 * s, 2 * s, cx + 12 * s, 2 * s, cx + 16 * s, 14 * s);
+        cairo_curve_to(cr, cx + 8 * s, 10 * s, cx - 4 * s, 10 * s, cx - 12 * s, 16 * s);
+        cairo_close_path(cr);
+        LitShape(cr, {200, 40, 36}, cx - 12 * s, 4 * s, cx + 16 * s, 16 * s, 1.2);
+    } else if (!spirit) {
         cairo_move_to(cr, cx - 7 * s, 42 * s);
         cairo_curve_to(cr, cx - 8 * s, 58 * s, cx + 3 * s, 66 * s, cx + 5 * s, 66 * s);
         cairo_curve_to(cr, cx + 8 * s, 66 * s, cx + 15 * s, 58 * s, cx + 13 * s, 42 * s);

@@ -18,9 +18,11 @@ Canvas WindowLearningEmblem(int32_t side);
 Canvas WindowRibbonTail(int32_t w, int32_t h);
 // The tray under the quest window's two buttons: a sunken wooden board, w x h.
 Canvas QuestButtonTray(int32_t w, int32_t h);
-// A quest page's speaker, standing on the picture's bottom edge and facing right: the tribe's
-// elder (hood, beard, staff) or the pale spirit.
-Canvas QuestSpeakerFigure(bool spirit, int32_t w, int32_t h);
+// Who speaks on a quest page: the tribe's elder (hood, beard, staff), the pale spirit of the gods,
+// or the war lord's envoy (red cloak, crested helmet, spear).
+enum class QuestSpeaker : int32_t { Elder, Spirit, Envoy };
+// A quest page's speaker, standing on the picture's bottom edge and facing right.
+Canvas QuestSpeakerFigure(QuestSpeaker who, int32_t w, int32_t h);
 // The speech box of a quest page: parchment in a wooden frame, with a tail at its lower left
 // pointing down to the speaker. The box's body spans the columns `bodyLeft` .. w - 1 - `tail`.
 Canvas QuestSpeechBox(int32_t w, int32_t h, int32_t bodyLeft);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/png_image.h"
@@ -48,6 +49,18 @@ bool BuildingCheckOne(const Context& ctx, const std::string& name, int32_t pw, i
     if (!ok) std::fprintf(stderr, "%s: the plate does not meet the plot's corners\n", name.c_str());
     return ok;
 }
+
+std::vector<uint8_t> BuildingCheckPixels(const Context& ctx, const std::string& name) {
+    std::string path = ctx.runDir + "/" + name;
+    for (char& ch : path)
+        if (ch == '\\') ch = '/';
+    cPNGImage png;
+    return png.Load(path.c_str()) == 0 ? ReadBackPicture(png) : std::vector<uint8_t>{};
+}
+
+// Kinds of junk that the player must tell from a plain junk pile at a glance: the meteor crater,
+// which holds the crystal quest 132 counts.
+constexpr int32_t kOwnLookJunkKinds[] = {138};
 }  // namespace
 
 bool CheckBuildingPictures(const Context& ctx) {
@@ -70,8 +83,25 @@ bool CheckBuildingPictures(const Context& ctx) {
                 names.push_back({*n, pw, ph, false});
         }
     }
+    // The whole picture of each such kind at level 0, beside the village's junk pile's.
+    std::vector<std::pair<std::string, std::string>> ownLooks;
+    const auto descAt = [&map](int32_t index) {
+        return index >= 0 && index < map.BuildingReg.BuildingDescs.count ? map.BuildingReg.BuildingDescs[index]
+                                                                         : nullptr;
+    };
+    const CBuildingDesc* pile = descAt(kDemoVillageJunkKind);
+    for (const int32_t index : kOwnLookJunkKinds) {
+        const CBuildingDesc* kind = descAt(index);
+        if (kind && pile && kind->Levels.count > 0 && pile->Levels.count > 0)
+            ownLooks.emplace_back(kind->Levels[0]->SpriteName, pile->Levels[0]->SpriteName);
+    }
     ClearDemoWorld();
     bool ok = true;
+    for (const auto& [own, plain] : ownLooks)
+        if (own == plain || BuildingCheckPixels(ctx, own) == BuildingCheckPixels(ctx, plain)) {
+            std::fprintf(stderr, "%s: drawn like the junk pile %s\n", own.c_str(), plain.c_str());
+            ok = false;
+        }
     std::set<std::string> seen;
     for (const Named& n : names)
         if (seen.insert(n.name).second) ok = BuildingCheckOne(ctx, n.name, n.pw, n.ph, n.site) && ok;

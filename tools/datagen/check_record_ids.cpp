@@ -12,6 +12,7 @@
 #include "world/records/achivment_desc.h"
 #include "world/records/object_desc.h"
 #include "world/records/quest.h"
+#include "world/records/quest_dialog_desc.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
 
@@ -80,6 +81,36 @@ constexpr IdCheckQuestGoal kIdCheckQuests[] = {
     {110, 11}, {112, 12}, {125, -1}, {131, 16}, {132, 17}, {133, -1},
 };
 
+// The quests given by a figure standing on the map, and the giver whose portrait and name the
+// quest window shows for it: drawn like the figure (the elder's hood, beard and staff for the
+// council, the red cloak of the soldiers' envoy for the victor, the stranger's dark robe for Old
+// Vornak, the child's basket of flowers for Flora).
+struct IdCheckFigureGiver {
+    int32_t quest, giver;
+};
+constexpr IdCheckFigureGiver kIdCheckFigureGivers[] = {{110, 6}, {112, 4}, {131, 12}, {132, 13}};
+
+// Every page of a quest is spoken by its giver's figure, and a quest given by a figure on the map
+// names the giver drawn like it.
+bool IdCheckSpeakers(CMap& map) {
+    bool ok = true;
+    for (const IdCheckFigureGiver& f : kIdCheckFigureGivers) {
+        const CQuest* q = map.QuestLog.FindQuestById(f.quest);
+        if (q && q->GiverKind != f.giver)
+            ok = IdCheckFails("quest", f.quest, "names a giver unlike its figure on the map");
+    }
+    for (int32_t i = 0; i < map.QuestLog.Quests.count; ++i) {
+        const CQuest* q = map.QuestLog.Quests[i];
+        if (!q) continue;
+        const char* speaker = QuestSpeakerAnimation(q->GiverKind);
+        for (const auto* pages : {&q->StartDialogs, &q->DoneDialogs, &q->EndTimeDialogs})
+            for (int32_t k = 0; k < pages->count; ++k)
+                if ((*pages)[k] && (*pages)[k]->AnimationName != speaker)
+                    ok = IdCheckFails("quest", q->Id, "has a page spoken by another figure than its giver's");
+    }
+    return ok;
+}
+
 // Whether quest 125 is reached from quest 0 through the follow-ups, passing every scripted quest.
 bool IdCheckStory(CMap& map) {
     std::set<int32_t> reached;
@@ -117,7 +148,7 @@ bool IdCheckQuests(CMap& map) {
             giver[map.QuestLog.Quests[i]->GiverKind] = true;
     for (int32_t k = 0; k < 14; ++k)
         if (!giver[k]) ok = IdCheckFails("text number", k, "no quest uses it");
-    return IdCheckStory(map) && ok;
+    return IdCheckStory(map) && IdCheckSpeakers(map) && ok;
 }
 
 bool IdCheckAchievements(CMap& map) {

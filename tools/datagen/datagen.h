@@ -101,6 +101,8 @@ void AddDemoVillagers(CMap& map);
 void AddStartWorkPlaces(CMap& map);
 // The demo's quests and achievements, in description-file order, appended to the world's lists.
 void FillDemoQuests(CMap& map);
+// The speaker animation of a giver's quest pages (quest_records.cpp).
+const char* QuestSpeakerAnimation(int32_t giver);
 // The quest that asks for the sleeping stone, and the cell of the rubble at the stone's foot that
 // the start level lays there. The stone wakes once that quest is taken and the rubble cleared
 // (building_kinds.cpp), so that waking it is the player's doing.

@@ -22,15 +22,19 @@ namespace datagen {
 
 namespace {
 
-// The two speakers of the quest pages.
-constexpr const char* kQuestSpeakers[2] = {"data\\quest\\anim\\elder.anm", "data\\quest\\anim\\spirit.anm"};
-constexpr const char* kQuestSpeakerPictures[2] = {"data\\quest\\anim\\elder.png", "data\\quest\\anim\\spirit.png"};
+// The speakers of the quest pages, in the order of QuestSpeaker.
+constexpr int32_t kQuestSpeakerCount = 3;
+constexpr const char* kQuestSpeakers[kQuestSpeakerCount] = {
+    "data\\quest\\anim\\elder.anm", "data\\quest\\anim\\spirit.anm", "data\\quest\\anim\\envoy.anm"};
+constexpr const char* kQuestSpeakerPictures[kQuestSpeakerCount] = {
+    "data\\quest\\anim\\elder.png", "data\\quest\\anim\\spirit.png", "data\\quest\\anim\\envoy.png"};
 constexpr const char* kAchivPicture = "data\\interface\\achiv.png";
 constexpr const char* kRewardPictures[2] = {"data\\object\\speed_up.png", "data\\object\\storage.png"};
-// The farmers' winter store (quest 133): more wood than the village starts with (80), so that the
-// woodcutters' work earns it, and less than its first stores hold (100), so that no store must be
-// built for it.
-constexpr int32_t kDemoWinterWood = 90;
+// The farmers' winter store (quest 133), late in the story: by then the woodcutters have long
+// filled the first stores (100), so the store asks for more than they hold: the player grows the
+// stores (one more store, or the road builders' larger baskets) and saves wood in them. One more
+// store at its top level makes room for 150.
+constexpr int32_t kDemoWinterWood = 140;
 // The first quest's wood for the tribe's roofs: more than the village lands with (80), so that the
 // woodcutters' work earns it, and no more than its first stores hold.
 constexpr int32_t kDemoRoofWood = 90;
@@ -81,7 +85,7 @@ constexpr DemoQuest kDemoQuests[] = {
     {108, 9, 2, 1, 0, -1, 0, 103, u"The southern hill waits beyond the mud. Research Stone roads to pave the way.",
      u"Chieftain, the mud swallows every cart bound south.", u"The carts roll south at last.",
      u"The mud still swallows the carts."},
-    {110, 11, 3, 2, 0, -1, 0, 112,
+    {110, 11, 6, 2, 0, -1, 0, 112,
      u"A black swamp creeps towards the marsh folk. Build a Deep well (in the shop's second tab, Houses and the "
      u"town), then research Irrigation to dig reed channels.",
      u"Chieftain, help us! The water rises into our camp every night.", u"Our camp stands on dry land again.",
@@ -105,8 +109,10 @@ constexpr DemoQuest kDemoQuests[] = {
      u"its panel: 2 builders, 20 wood and 5 stone each.",
      u"Look up, chieftain! The sky is burning.", u"The sky's gifts are safe in the village.",
      u"The crystals are lost in the grass."},
-    {133, 6, 7, 1, 0, -1, 0, 125, u"The farmers fear a lean winter.", u"Chieftain, the winter will be long.",
-     u"The winter holds no fear now. Take this scepter!", u"The farmers face the winter with empty sheds."},
+    {133, 6, 7, 1, 0, -1, 0, 125,
+     u"The farmers fear a lean winter. If the stores hold too little, build one more Storehouse.",
+     u"Chieftain, the winter will be long.", u"The winter holds no fear now. Take this scepter!",
+     u"The farmers face the winter with empty sheds."},
     {1, 14, 10, 2, 0, -1, 0, -1, u"The traders across the land wait for a caravan.",
      u"Chieftain, the camels are ready.", u"The caravan is on its way.", u"The caravan left without its goods."},
     {2, 15, 11, 1, 0, -1, 0, -1, u"A ship sails for the far temple as soon as its hold is full.",
@@ -201,9 +207,9 @@ std::string DemoQuestKey(int32_t id, const char* part) {
     return key;
 }
 
-CQuestDialogDesc* DemoPage(int32_t id, const char* part, int32_t layout) {
+CQuestDialogDesc* DemoPage(int32_t id, const char* part, int32_t layout, int32_t giver) {
     auto* page = new CQuestDialogDesc();
-    page->AnimationName = kQuestSpeakers[layout];
+    page->AnimationName = QuestSpeakerAnimation(giver);
     page->TextKey = DemoQuestKey(id, part);
     page->Layout = layout;
     page->FadeIn = 1;
@@ -228,8 +234,8 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
     if (d.followUp >= 0) q->FollowUpIds.Add(d.followUp);
     q->TextKey = DemoQuestKey(d.id, "");
     const int32_t layout = index % 2;
-    q->StartDialogs.Add(DemoPage(d.id, "_START", layout));
-    q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout));
+    q->StartDialogs.Add(DemoPage(d.id, "_START", layout, d.giver));
+    q->DoneDialogs.Add(DemoPage(d.id, "_DONE", 1 - layout, d.giver));
     if (d.goal == 0 || d.goal == 6 || d.goal == 14 || d.goal == 15)
         q->RequiredResources.Add(DemoResource(9, d.id == 133 ? kDemoWinterWood
                                                  : d.id == 0 ? kDemoRoofWood
@@ -243,7 +249,7 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             q->TimeLimit = 240.0f;
             q->RestartOnTimeOut = 1;
             q->IsRepeatable = 1;
-            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout));
+            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout, d.giver));
             q->TimeOutResources.Add(DemoResource(13, 10));
             q->BuyOutCost.Add(DemoResource(15, 30));
             break;
@@ -284,7 +290,7 @@ CQuest* DemoMakeQuest(const DemoQuest& d, int32_t index) {
             q->TimeLimit = d.id == 144 ? 45.0f : 300.0f;
             q->TimeOutPenalty = d.id == 140 ? 0 : d.id == 141 ? 1 : 2;
             q->ExtraCount = 3;
-            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout));
+            q->EndTimeDialogs.Add(DemoPage(d.id, "_LATE", layout, d.giver));
             if (d.id == 144) q->TimeOutResources.Add(DemoResource(15, 20));
             break;
         default:
@@ -351,6 +357,17 @@ Canvas DemoMedal(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 }  // namespace
+
+// The gods speak as the pale spirit; the war lord and the victor through their envoy, whose red
+// cloak, helmet and spear the soldiers' giver on the map wears; every mortal giver as the elder.
+const char* QuestSpeakerAnimation(int32_t giver) {
+    QuestSpeaker who = QuestSpeaker::Elder;
+    if (giver == 3 || giver == 12)
+        who = QuestSpeaker::Envoy;
+    else if (giver >= 0 && giver <= 5)
+        who = QuestSpeaker::Spirit;
+    return kQuestSpeakers[static_cast<int32_t>(who)];
+}
 
 void FillDemoQuests(CMap& map) {
     for (int32_t k = 0; k < static_cast<int32_t>(sizeof kDemoQuests / sizeof kDemoQuests[0]); ++k)
@@ -420,10 +437,11 @@ std::u16string QuestObjectTexts() {
 
 bool WriteQuestRecordFiles(const Context& ctx) {
     bool ok = MakeFolders(ctx.runDir + "/data/quest/anim") && MakeFolders(ctx.runDir + "/data/object");
-    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[0]), QuestSpeakerFigure(false, 96, 160), true) && ok;
-    ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[1]), QuestSpeakerFigure(true, 96, 160), true) && ok;
-    for (int32_t k = 0; k < 2; ++k)
+    for (int32_t k = 0; k < kQuestSpeakerCount; ++k) {
+        const Canvas figure = QuestSpeakerFigure(static_cast<QuestSpeaker>(k), 96, 160);
+        ok = SavePng(DemoDiskPath(ctx, kQuestSpeakerPictures[k]), figure, true) && ok;
         ok = DemoSaveSpeaker(DemoDiskPath(ctx, kQuestSpeakers[k]), kQuestSpeakerPictures[k]) && ok;
+    }
     ok = SavePng(DemoDiskPath(ctx, kAchivPicture), DemoMedal(64, 90, 60, 140), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[0]), DemoMedal(48, 60, 150, 90), true) && ok;
     ok = SavePng(DemoDiskPath(ctx, kRewardPictures[1]), DemoMedal(48, 150, 100, 50), true) && ok;

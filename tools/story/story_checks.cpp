@@ -349,11 +349,13 @@ void StoryCheckGoal(StoryContext& c, const CQuest& q) {
             for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
                 const CResource* r = q.RequiredResources[k];
                 if (r && !StoryCanHave(map, r->Kind, r->Stock)) c.Fault(q.Id, "asks for a resource nothing makes");
-                // A store the start's stores cannot take would have the player build stores first.
-                const int32_t room = r ? StoryStoreRoom(map, r->Kind) : -1;
+                // A store beyond the start's room asks the player to build one more store for it,
+                // and no more than that.
+                const int32_t room = r ? StoryReachableRoom(map, r->Kind) : -1;
                 if (q.GoalKind == 6 && room >= 0 && r->Stock > room)
                     c.Fault(q.Id, "asks to hold " + std::to_string(r->Stock) + " of kind " + std::to_string(r->Kind) +
-                                      ", more than the start's stores hold (" + std::to_string(room) + ")");
+                                      ", more than the start's stores and one more full store hold (" +
+                                      std::to_string(room) + ")");
             }
             break;
         case 1: {
@@ -441,6 +443,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         for (const std::string& f : StoryGiverFaults(map, *q, c.openZone, sight)) c.Fault(q->Id, f);
         for (const std::string& f : StoryTargetFaults(map, *q, c.openZone)) c.Fault(q->Id, f);
         for (const std::string& f : StoryButtonFaults(map, *q, sight)) c.Fault(q->Id, f);
+        for (const std::string& f : StoryStoreNameFaults(map, *q, sight)) c.Fault(q->Id, f);
         StoryCheckGoal(c, *q);
         // Every quest but those the start offers or runs comes after the tutorial.
         const bool offeredAtStart = q->IsOffered || q->IsStarted;

@@ -52,24 +52,29 @@ int32_t StoryStartVillagers(const CMap& map, int32_t profession) {
 }
 
 // Goal kinds 0 and 6: held once the shown stock covers every entry, as the quest's own test has
-// it (a hand-in then needs only the click on its window). For a later quest the save's stocks
-// stand for the least the village holds by then: its makers work on, and the goods the quests
-// before ask for are made for them on the way. So a store the save already covers asks nothing of
-// the player.
+// it (a hand-in then needs only the click on its window). A quest of the start's own moment meets
+// the save's stocks. A later one meets a village whose makers have worked on since: a good the
+// village does not spend fills its stores to their room, and the stores it stands by then hold at
+// least what the start's hold. So an amount within the start's room may be held already when it
+// comes; only one beyond it asks the player to act (grow the stores and fill them). Goods without
+// a store room of their own (gold, mana, science) are judged by the save's stock.
 std::string StoryHoldMet(CMap& map, const CQuest& q, bool atStart) {
     std::string held;
     for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
         const CResource* need = q.RequiredResources[k];
         if (!need) continue;
-        const int32_t has = map.Economy.GetResourceShownStock(need->Kind);
+        const int32_t room = atStart ? -1 : StoryStoreRoom(map, need->Kind);
+        const int32_t has = room >= 0 ? room : map.Economy.GetResourceShownStock(need->Kind);
         if (has < need->Stock) return {};
         held += (held.empty() ? "" : ", ") + StoryCount(need->Stock) + " of kind " + StoryCount(need->Kind) +
-                " (the save holds " + StoryCount(has) + ")";
+                (room >= 0 ? " (the start's stores hold " : " (the save holds ") + StoryCount(has) + ")";
     }
     const std::string what = q.GoalKind == 0 ? "its hand-in of " : "its store of ";
     return held.empty() ? std::string{}
            : atStart    ? what + held + " is held in the start save already"
-                        : what + held + " asks no more than the start save holds: the village has it already";
+                        : what + held +
+                           " asks no more than the start holds: the makers fill the stores before it comes, so "
+                           "the village may have it already";
 }
 }  // namespace
 
@@ -131,6 +136,11 @@ int32_t StoryStoreRoom(const CMap& map, int32_t kind) {
         if (level >= 0) room = WorldCapacitySum(room, rules.StorageCapacityByLevel[level]);
     }
     return room;
+}
+
+int32_t StoryReachableRoom(const CMap& map, int32_t kind) {
+    const int32_t room = StoryStoreRoom(map, kind);
+    return room < 0 ? room : WorldCapacitySum(room, g_ruleConstants.StorageCapacityByLevel[2]);
 }
 
 }  // namespace story

@@ -11,6 +11,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/buildings/tear_down_offer.h"
+#include "tools/story/story_offer_goals.h"
 #include "world/level_costs.h"
 #include "world/map.h"
 #include "world/map_build_tabs.h"
@@ -380,6 +381,23 @@ std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const Sto
         cost.Free();
         SightNameButton(faults, window, sight, SightOpenLabel(goal->opened, *kind), price);
     }
+    return faults;
+}
+
+std::vector<std::string> StoryStoreNameFaults(CMap& map, const CQuest& q, const StorySight& sight) {
+    std::vector<std::string> faults;
+    if (q.GoalKind != 6) return faults;
+    bool beyond = false;
+    for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
+        const CResource* r = q.RequiredResources[k];
+        const int32_t room = r ? StoryStoreRoom(map, r->Kind) : -1;
+        beyond = beyond || (room >= 0 && r->Stock > room);
+    }
+    const CBuildingDesc* store =
+        map.BuildingReg.GetBuildingDesc(map.BuildingReg.FindBuildingDescByType(Code(BuildingType::Hangar)));
+    if (beyond && store && !store->NameKey.empty() && !SightNames(SightWindowText(q, sight), sight, store->NameKey))
+        faults.push_back("it asks to hold more than the start's stores hold, and its window does not name the " +
+                         SightText(sight, store->NameKey) + " that holds more");
     return faults;
 }
 
