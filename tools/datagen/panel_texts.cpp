@@ -10,6 +10,8 @@ std::u16string PanelGlobalTexts() {
            u"BUILD_REPAIR_TEXT=It needs repair\r\n"
            u"BUILD_NO_ROAD_TEXT=It needs a road to the City hall\r\n"
            u"BUILD_NO_STONE_ROAD_TEXT=It needs a stone road to the City hall\r\n"
+           u"UPGRADE_NEEDS_ROAD_TEXT=Then it needs a road to the City hall\r\n"
+           u"UPGRADE_NEEDS_STONE_ROAD_TEXT=Then it needs a stone road to the City hall\r\n"
            u"BUILD_IN_RESOURCE_TEXT=Uses:\r\n"
            u"BUILD_OUT_RESOURCE_TEXT=Makes:\r\n"
            u"BUILD_NO_WORK_TEXT_1=A worker has walked off:\r\n"
