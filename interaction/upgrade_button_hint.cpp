@@ -9,6 +9,7 @@
 #include "interaction/hint_buttons.h"
 #include "interaction/shop_hint.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/level_costs.h"
 #include "world/map_access.h"
@@ -56,6 +57,17 @@ std::u16string TipHintShortfall(CMap& map, const CBuilding& b, int32_t level, fl
     return line;
 }
 
+// An upgrade to a level that asks for a road to the city hall the building lacks: upgraded, it
+// would pay nothing until that road is laid, so the hint says so beforehand. Empty otherwise.
+std::u16string TipHintRoadNote(const CBuilding& b) {
+    if (b.IsNextLevelConnected() != 0 || !g_pScene) return {};
+    const CBuildingDesc* desc = b.GetDesc();
+    const CBuildingLevelDesc* next = desc ? desc->GetLevelDesc(b.Level + 1) : nullptr;
+    const char16_t* text = g_pScene->GetTextByKey(
+        next && next->AccessType == 2 ? "UPGRADE_NEEDS_STONE_ROAD_TEXT" : "UPGRADE_NEEDS_ROAD_TEXT", "GlobalText");
+    return text ? text : u"";
+}
+
 // The cost of the repair (a quarter of the current level) or of the next level, and what is
 // missing for it unless a tutorial step pays.
 void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, int32_t side, bool forced) {
@@ -65,7 +77,8 @@ void TipHintCost(CMap& map, const CBuilding& b, float h, int32_t x, int32_t y, i
     int32_t builders = 0;
     TArray<CResource*> cost;
     GetLevelCost(map, b.DescIndex, level, &builders, &cost, factor);
-    const std::u16string shortfall = forced ? std::u16string() : TipHintShortfall(map, b, level, factor);
+    std::u16string shortfall = forced ? std::u16string() : TipHintShortfall(map, b, level, factor);
+    if (shortfall.empty() && !repair && !forced) shortfall = TipHintRoadNote(b);
     DrawShopHint(map, h, x, y, side, builders, &cost, b.GetName(), b.DescIndex, b.Level + 1, b.IsDamaged(),
                  shortfall.empty() ? nullptr : shortfall.c_str());
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];

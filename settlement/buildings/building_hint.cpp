@@ -154,6 +154,16 @@ const char16_t* BuildingHintEntryText(InterfaceEntry entry) {
 
 CControl* BuildingHintButton(int32_t index) { return g_pMap ? MapHintButton(*g_pMap, index) : nullptr; }
 
+namespace {
+// A finished building whose level needs a road to the city hall that it lacks pays nothing: the
+// panel says which road it waits for. Null while it is linked or needs no link.
+const char16_t* BuildingHintRoadLine(const CBuilding& b, const CBuildingLevelDesc* level) {
+    if (!level || b.GetConnection() != 0 || !g_pScene) return nullptr;
+    return g_pScene->GetTextByKey(level->AccessType == 2 ? "BUILD_NO_STONE_ROAD_TEXT" : "BUILD_NO_ROAD_TEXT",
+                                  "GlobalText");
+}
+}  // namespace
+
 int32_t CBuilding::DrawHint(float alpha) {
     if (!g_pMap || !g_pScene) return 1;
     // A building on its way off the map (freed, cleared, torn down, faded away) shows no panel and
@@ -206,6 +216,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     TextLines obelisk;
     float obeliskScale = pass.f.titleScale;
     const char16_t* stateLine = nullptr;
+    const char16_t* roadLine = nullptr;
     bool workRows = false, revolt = false;
     PanelHintResourceRow inRow, outRow;
     InterfaceEntry bonusEntry = InterfaceEntry::None;
@@ -251,6 +262,11 @@ int32_t CBuilding::DrawHint(float alpha) {
             pass.hc += 8 * t + 19 * t;
             pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, stateLine, pass.f.titleScale));
         } else {
+            roadLine = BuildingHintRoadLine(*this, level);
+            if (roadLine) {
+                pass.hc += 8 * t + 19 * t;
+                pass.wc = PanelHintMax(pass.wc, HintPanelTextWidth(pass.f.title, roadLine, pass.f.titleScale));
+            }
             if (!IsHouseType(type) && desc->WorkerKind != 6) {
                 revolt = HasRevoltingWorker() != 0;
                 if (revolt) {
@@ -378,6 +394,10 @@ int32_t CBuilding::DrawHint(float alpha) {
             PanelHintSeparator(pass);
             PanelHintCentred(pass, stateLine, true, 19 * t);
         } else {
+            if (roadLine) {
+                PanelHintSeparator(pass);
+                PanelHintCentred(pass, roadLine, true, 19 * t);
+            }
             if (revolt) {
                 PanelHintSeparator(pass);
                 PanelHintCentred(pass, BuildingHintEntryText(InterfaceEntry::BuildingNoWorkLine1), true, 19 * t);

@@ -278,3 +278,29 @@ TEST_F(MapInputTest, RepeatedRefusalsShowTheirReasonOnceInTheBoldTipsFont) {
     EXPECT_GT(side->Width(), 0.0f);
     EXPECT_GE(side->x - side->Width() / 2.0f, 0.0f);
 }
+
+// A road piece is paid when it is put down; a click the stores cannot pay puts nothing down (no
+// order waits for stone) and says what is missing, while the pieces already paid stay on their
+// cells for the builders and the tool stays in hand.
+TEST_F(MapInputTest, ARoadPieceIsPaidWhenPutDownAndAnUnpaidClickLeavesNoOrder) {
+    constexpr int32_t kStone = 11;
+    map_.BuildingReg.BuildingDescs[Desc(34)]->Levels[0]->BuildCost.Add(new CResource(kStone, 1));
+    map_.Economy.Resources[kStone]->Stock = 2;
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton1(nullptr);  // the stone road
+    ASSERT_EQ(map_.Placement.PlacementDesc, Desc(34));
+    std::vector<int32_t> messages;
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t before = map_.EffectLists.ScreenEffects.count;
+        MoveTo(400 + 64 * k, 380);
+        map_.OnInput(1, At(400 + 64 * k, 380));
+        EXPECT_EQ(map_.OnMouseButtonUp(1, At(400 + 64 * k, 380)), 1);
+        messages.push_back(map_.EffectLists.ScreenEffects.count - before);
+    }
+    EXPECT_EQ(map_.Economy.Resources[kStone]->Stock, 0);
+    EXPECT_EQ(map_.BuildingReg.Buildings.count, 2);
+    EXPECT_EQ(messages, (std::vector<int32_t>{0, 0, 1}));  // only the unpaid click is told
+    const Point2i third = map_.Grid.ScreenToCell(528, 380);
+    EXPECT_LT(map_.Grid.GetEllement(third.x, third.y)->BuildingId, 0);
+    EXPECT_EQ(map_.Placement.PlacementDesc, Desc(34));
+}

@@ -18,7 +18,8 @@ protected:
         HintButtonTest::SetUp();
         WriteTexts(
             "NOPATH=NOPATH\r\nNOHALL=NOHALL\r\nNOROOM=NOROOM\r\nNOSCIENCE=NOSCIENCE\r\nNOLAST=NOLAST\r\n"
-            "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\nNOBUILDER=NOBUILDER\r\nSHORT=SHORT OF\r\nWOOD=WOOD\r\n");
+            "UPGRADE=UPGRADE\r\nREPAIR=REPAIR\r\nNOBUILDER=NOBUILDER\r\nSHORT=SHORT OF\r\nWOOD=WOOD\r\n"
+            "UPGRADE_NEEDS_ROAD_TEXT=THEN A ROAD\r\nUPGRADE_NEEDS_STONE_ROAD_TEXT=THEN A STONE ROAD\r\n");
         const std::pair<int32_t, const char*> texts[] = {{335, "NOPATH"},    {313, "NOHALL"},    {220, "NOROOM"},
                                                          {245, "NOSCIENCE"}, {300, "NOLAST"},    {36, "UPGRADE"},
                                                          {41, "REPAIR"},     {253, "NOBUILDER"}, {251, "SHORT"}};
@@ -37,6 +38,8 @@ protected:
         EXPECT_EQ(DrawTipBuildingHints(&button_, a), 1);
         return TextOf(Quads());
     }
+    // The level an upgrade of the workshop would give.
+    CBuildingLevelDesc* NextLevel() { return map_.BuildingReg.BuildingDescs[b_->DescIndex]->Levels[b_->Level + 1]; }
     CControl button_;
 };
 
@@ -74,6 +77,23 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
          "REPAIR 110SHORT OF WOOD"},
         {"the next level, nobody idle", [&] { builder_->WorkBuildingId = 99; }, "UPGRADE 180NOBUILDER"},
         {"the next level, 5 wood of the 80", [&] { map_.Economy.Resources[9]->Stock = 5; }, "UPGRADE 180SHORT OF WOOD"},
+        // A next level that asks for a road link the building lacks (a school's third level and
+        // its stone road) works only once the road is laid: the hint says so beforehand.
+        {"the next level needs a stone road it lacks", [&] { NextLevel()->AccessType = 2; },
+         "UPGRADE 180THEN A STONE ROAD"},
+        {"the next level needs a road it lacks", [&] { NextLevel()->AccessType = 1; }, "UPGRADE 180THEN A ROAD"},
+        {"the next level needs a stone road, 5 wood of the 80",
+         [&] {
+             NextLevel()->AccessType = 2;
+             map_.Economy.Resources[9]->Stock = 5;
+         },
+         "UPGRADE 180SHORT OF WOOD"},
+        {"damaged, the next level needs a stone road",
+         [&] {
+             NextLevel()->AccessType = 2;
+             CBuildingTestAccess(*b_).Damaged = 1;
+         },
+         "REPAIR 110"},
         {"no room for the workers", [&] { map_.Economy.UnitCapacity = 1; }, "NOROOM"},
         {"no room, but damaged",
          [&] {
@@ -103,6 +123,7 @@ TEST_F(UpgradeButtonHintTest, TheHintTellsWhatStandsInTheWayOrWhatTheActCosts) {
         map_.Research.Sciences[0]->Progress = 10;
         builder_->WorkBuildingId = -1;
         map_.Economy.Resources[9]->Stock = kWoodInStore;
+        NextLevel()->AccessType = 0;
         tips.SetActive(nullptr);
     }
     EXPECT_EQ(Hint(0.0f), "");

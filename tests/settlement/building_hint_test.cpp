@@ -29,7 +29,8 @@ protected:
         HintPanelTest::SetUp();
         WriteTexts(
             "MILL=MILL\r\nLEVEL=LEVEL %D/%S %d\r\nREPAIR=REPAIR\r\nFIRE=FIRE\r\nBONUS=BONUS +%d\r\n"
-            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\nUSES=USES\r\nMAKES=MAKES\r\n",
+            "NOBODY=NOBODY\r\nANNA=ANNA\r\nBELL=BELL\r\nSTORY=ONCE UPON A TIME\r\nUSES=USES\r\nMAKES=MAKES\r\n"
+            "BUILD_NO_ROAD_TEXT=NO ROAD\r\nBUILD_NO_STONE_ROAD_TEXT=NO STONE ROAD\r\n",
             "[UnitAction]\r\nUNIT_ACTION_00=IDLE\r\nUNIT_ACTION_18=WORK\r\n");
         Text(141, "LEVEL");
         Text(247, "REPAIR");
@@ -420,6 +421,43 @@ TEST_F(BuildingHintTest, OnlyABuildingWithWorkPlacesShowsWhatItUsesAndMakes) {
         const std::string text = Drawn();
         EXPECT_EQ(text.find("MAKES") != std::string::npos, c.rows) << text;
         EXPECT_EQ(text.find("USES") != std::string::npos, c.rows && c.typeCode == 5) << text;
+    }
+}
+
+// A workshop whose level needs a road to the city hall that it lacks pays nothing although its
+// rows say what it makes (a third-level school that lost its stone road): the panel says which
+// road it waits for, and says nothing while it is linked or needs no link. Damage or fire, which
+// stop it too, take the state line's place.
+TEST_F(BuildingHintTest, ABuildingCutOffFromTheCityHallSaysWhichRoadItNeeds) {
+    CBuildingTestAccess(*b_).TooltipAlpha = 1.0f;
+    CBuildingLevelDesc* level = desc_->Levels[0];
+    level->WorkerCapacity = 3;
+    level->Production.Add(new CResource(0, 4));
+    struct Case {
+        const char* what;
+        int32_t access, connection;
+        bool damaged;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"stone road asked, not linked", 2, 0, false, "NO STONE ROAD"},
+        {"any road asked, not linked", 1, 0, false, "NO ROAD"},
+        {"stone road asked and linked", 2, 2, false, nullptr},
+        {"any road asked and linked", 1, 1, false, nullptr},
+        {"no link asked", 0, -1, false, nullptr},
+        {"not linked and damaged", 2, 0, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level->AccessType = c.access;
+        CBuildingTestAccess(*b_).Connection = c.connection;
+        CBuildingTestAccess(*b_).Damaged = c.damaged ? 1 : 0;
+        const std::string text = Drawn();
+        EXPECT_EQ(text.find("NO STONE ROAD") != std::string::npos, c.line && std::string(c.line) == "NO STONE ROAD")
+            << text;
+        EXPECT_EQ(text.find("NO ROAD") != std::string::npos, c.line && std::string(c.line) == "NO ROAD") << text;
+        EXPECT_EQ(text.find("REPAIR") != std::string::npos, c.damaged) << text;
+        EXPECT_EQ(text.find("MAKES") != std::string::npos, !c.damaged) << text;
     }
 }
 
