@@ -237,16 +237,16 @@ int32_t CMapControls::OnInput(int32_t code, int32_t position) {
     const int32_t x = map_input::PointerX(position), y = map_input::PointerY(position);
     switch (code) {
         case map_input::kArrowLeft:
-            map_.Camera.ScrollKeyLeft = 1;
+            map_.Camera.PressScrollKey(&map_.Camera.ScrollKeyLeft, 1.0f, 0.0f);
             return 0;
         case map_input::kArrowRight:
-            map_.Camera.ScrollKeyRight = 1;
+            map_.Camera.PressScrollKey(&map_.Camera.ScrollKeyRight, -1.0f, 0.0f);
             return 0;
         case map_input::kArrowUp:
-            map_.Camera.ScrollKeyUp = 1;
+            map_.Camera.PressScrollKey(&map_.Camera.ScrollKeyUp, 0.0f, 1.0f);
             return 0;
         case map_input::kArrowDown:
-            map_.Camera.ScrollKeyDown = 1;
+            map_.Camera.PressScrollKey(&map_.Camera.ScrollKeyDown, 0.0f, -1.0f);
             return 0;
         case map_input::kEscape:
             // Escape first puts down what the pointer carries; with empty hands it opens the menu.

@@ -42,7 +42,8 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
         for (const Vector2f& at : places) {
             const float sx = at.x + map.Camera.CameraX, sy = at.y + map.Camera.CameraY;
             if (quest_way::InView(sx, sy, quest_way::ClearTop(), quest_way::ClearBottom()) &&
-                !quest_way::HudCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f)) {
+                !quest_way::HudCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f) &&
+                !quest_way::QuestColumnCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f)) {
                 seen = true;
                 break;
             }

@@ -11,6 +11,8 @@
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "world/map.h"
+#include "world/records/quest.h"
+#include "world/records/quest_draw.h"
 
 namespace quest_way {
 
@@ -44,6 +46,25 @@ bool HudCovers(CMap& map, float x, float y, float w, float h) {
     int32_t kx = x0, ky = y0;
     hud->KeepClearOf(static_cast<int32_t>(std::ceil(w)), static_cast<int32_t>(std::ceil(h)), &kx, &ky);
     return kx != x0 || ky != y0;
+}
+
+bool QuestColumnCovers(CMap& map, float x, float y, float w, float h) {
+    if (!g_pScene) return false;
+    const auto covers = [&](InterfaceEntry entry, float left, float top) {
+        const int32_t id = map.Records.GetInterfaceSprite(entry);
+        const TextureRecord* p = id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
+        return p && x < left + static_cast<float>(p->width) && left < x + w &&
+               y < top + static_cast<float>(p->height) && top < y + h;
+    };
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
+        const CQuest* quest = map.QuestLog.GetQuestByRef(position);
+        if (!quest || !quest->IsStarted) continue;
+        if (covers(QuestPortraitEntry(quest->GiverKind), quest->IconX, quest->IconY)) return true;
+        if (quest->TimeLimit > 0.0f &&
+            covers(InterfaceEntry::QuestClock, quest->IconX + ScaleX(5.0f), quest->IconY + ScaleY(66.0f)))
+            return true;
+    }
+    return false;
 }
 
 bool InView(float sx, float sy, float top, float bottom) {

@@ -22,6 +22,9 @@ float ClearTop();
 float ClearBottom();
 // Whether a piece of the HUD covers part of the screen rectangle.
 bool HudCovers(CMap& map, float x, float y, float w, float h);
+// Whether a running quest's icons in the column at the screen's left edge (its giver's portrait
+// and the clock tile under it) cover part of the screen rectangle.
+bool QuestColumnCovers(CMap& map, float x, float y, float w, float h);
 // Whether the screen point lies inside the screen's sides by the margin and between the top and
 // bottom given (screen pixels).
 bool InView(float sx, float sy, float top, float bottom);

@@ -21,6 +21,32 @@ struct MapCamera {
     int32_t ScrollKeyRight = 0;
     int32_t ScrollKeyUp = 0;
     int32_t ScrollKeyDown = 0;
+    // A press of an arrow key scrolls for at least kScrollTapSeconds, so that a short tap moves the
+    // view a step one sees: the time left of the last press's step on each axis and its direction.
+    static constexpr float kScrollTapSeconds = 0.2f;
+    float ScrollTapTimeX = 0.0f;
+    float ScrollTapTimeY = 0.0f;
+    float ScrollTapDirX = 0.0f;
+    float ScrollTapDirY = 0.0f;
+    // An arrow key goes down: held already (the key's repeat), nothing changes; else its flag is set
+    // and its step starts. dx and dy are the view's direction, -1, 0 or +1.
+    void PressScrollKey(int32_t* flag, float dx, float dy) {
+        if (*flag) return;
+        *flag = 1;
+        if (dx != 0.0f) {
+            ScrollTapDirX = dx;
+            ScrollTapTimeX = kScrollTapSeconds;
+        }
+        if (dy != 0.0f) {
+            ScrollTapDirY = dy;
+            ScrollTapTimeY = kScrollTapSeconds;
+        }
+    }
+    // The keys let go and their steps ended.
+    void StopScrollKeys() {
+        ScrollKeyLeft = ScrollKeyRight = ScrollKeyUp = ScrollKeyDown = 0;
+        ScrollTapTimeX = ScrollTapTimeY = 0.0f;
+    }
     float ScrollInertiaX = 0.0f;
     float ScrollInertiaY = 0.0f;
     float CameraMinX = 0.0f;

@@ -87,7 +87,7 @@ void ResetStatistics(CMap& m) {
 
 // The level's own timers, flags and counters that no other reset touches.
 void ResetLevelState(CMap& m) {
-    m.Camera.ScrollKeyLeft = m.Camera.ScrollKeyRight = m.Camera.ScrollKeyUp = m.Camera.ScrollKeyDown = 0;
+    m.Camera.StopScrollKeys();
     m.Scenery.BirdTimer = 0.0f;
     m.EffectLists.MeteorTimer = 5.0f;
     m.Economy.SpeedBonus = 1.0f;

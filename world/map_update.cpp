@@ -215,9 +215,9 @@ void WorldStepClocks(CMap& map, float dt) {
 int32_t CMap::Update(float dt) {
     if (SceneRootScreenCount() > 1) {
         dt = 0.0f;
-        Camera.ScrollKeyLeft = Camera.ScrollKeyRight = Camera.ScrollKeyUp = Camera.ScrollKeyDown = 0;
+        Camera.StopScrollKeys();
     } else {
-        if (WorldIsHeld()) Camera.ScrollKeyLeft = Camera.ScrollKeyRight = Camera.ScrollKeyUp = Camera.ScrollKeyDown = 0;
+        if (WorldIsHeld()) Camera.StopScrollKeys();
         UpdateAmbientLoop(*this);
     }
     const int32_t runs = DebugFastForward ? 10 : 1;

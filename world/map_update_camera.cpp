@@ -48,6 +48,10 @@ void CameraScrollDirection(const CMap& map, float w, float h, float* dx, float* 
         *dy = -1.0f;
     else if (map.Camera.ScrollKeyUp)
         *dy = 1.0f;
+    // A key's step goes on after a short tap, unless a fling moves the view.
+    if (map.Camera.ScrollInertiaX != 0.0f || map.Camera.ScrollInertiaY != 0.0f) return;
+    if (*dx == 0.0f && map.Camera.ScrollTapTimeX > 0.0f) *dx = map.Camera.ScrollTapDirX;
+    if (*dy == 0.0f && map.Camera.ScrollTapTimeY > 0.0f) *dy = map.Camera.ScrollTapDirY;
 }
 
 // The fling slows without turning.
@@ -100,6 +104,8 @@ void WorldStepCamera(CMap& map, float dt) {
     map.Camera.CameraTargetX = std::max(map.Camera.CameraTargetX, map.Camera.CameraMinX);
     map.Camera.CameraTargetY = std::max(map.Camera.CameraTargetY, map.Camera.CameraMinY);
     const bool target = map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f;
+    // A drag or a glide takes over from a key's step.
+    if (map.Acts.DragScrolling || target) map.Camera.ScrollTapTimeX = map.Camera.ScrollTapTimeY = 0.0f;
     if (map.Acts.DragScrolling) {
         map.Acts.DragPhase += 2.0f * dt;
         if (map.Acts.DragPhase >= 1.0f) map.Acts.DragPhase -= 1.0f;
@@ -114,6 +120,8 @@ void WorldStepCamera(CMap& map, float dt) {
             map.Camera.CameraX += map.Camera.ScrollInertiaX * dt;
             map.Camera.CameraY += map.Camera.ScrollInertiaY * dt;
         }
+        map.Camera.ScrollTapTimeX = std::max(map.Camera.ScrollTapTimeX - dt, 0.0f);
+        map.Camera.ScrollTapTimeY = std::max(map.Camera.ScrollTapTimeY - dt, 0.0f);
         map.Camera.CameraX = CameraClamp(std::trunc(map.Camera.CameraX), map.Camera.CameraMinX);
         map.Camera.CameraY = CameraClamp(std::trunc(map.Camera.CameraY), map.Camera.CameraMinY);
         map.Acts.DragPhase = 0.0f;

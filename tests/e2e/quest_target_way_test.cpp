@@ -334,4 +334,31 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "a click on the mark opened no quest window";
 }
 
+// A place the view shows but a quest's portrait in the column at the screen's left edge stands over
+// is not seen: its pointer shows until the place comes out from under the portrait.
+TEST_F(QuestTargetWayTest, APlaceUnderAQuestPortraitKeepsItsPointer) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    map.Grid.OpenZoneLevel = 100;
+    CQuest* quest = Take(map, 103);  // one place: the temple ground's building
+    ASSERT_NE(quest, nullptr);
+    e2e::StepGameScreen(40);  // the icon slides in
+    const std::vector<Vector2f> places = QuestTargetPoints(map, *quest);
+    ASSERT_EQ(places.size(), 1U);
+    map.Camera.CameraX = std::fmax(std::fmin(300.0f - places[0].x, 0.0f), map.Camera.CameraMinX);
+    map.Camera.CameraY = std::fmax(std::fmin(360.0f - places[0].y, 0.0f), map.Camera.CameraMinY);
+    const float sx = places[0].x + map.Camera.CameraX, sy = places[0].y + map.Camera.CameraY;
+    ASSERT_TRUE(InClearView(map, places[0])) << "the place is not in the clear view at (" << sx << ", " << sy << ")";
+    EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "a pointer toward a place in view";
+
+    // The quest's portrait over the place.
+    quest->IconX = sx - 40.0f;
+    quest->IconY = sy - 40.0f;
+    EXPECT_NE(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the place under the portrait counts as seen";
+    // Beside it, the place shows again.
+    quest->IconX = sx - 160.0f;
+    EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the place beside the portrait is not seen";
+}
+
 }  // namespace

@@ -148,8 +148,13 @@ bool StoryPlayer::ScrollToMapPoint(float mx, float my) {
         const float sx = mx + WorldCamera().CameraX, sy = my + WorldCamera().CameraY;
         const uint32_t h = sx < 300 ? kVkLeft : sx > 724 ? kVkRight : 0;
         const uint32_t v = sy < 220 ? kVkUp : sy > 500 ? kVkDown : 0;
-        if (!h && !v) return true;
         const float cx = WorldCamera().CameraX, cy = WorldCamera().CameraY;
+        if (!h && !v) {
+            // A key's tap runs on for a moment: the player waits until the view stands.
+            Frame();
+            if (cx == WorldCamera().CameraX && cy == WorldCamera().CameraY) return true;
+            continue;
+        }
         for (uint32_t key : {h, v})
             if (key) Post(host::msg::kKeyDown, key, 1);
         Frame();

@@ -82,7 +82,8 @@ TEST_F(StorySightTest, AQuestsGiverMustStandMarkedInReachAndOutOfTheCloud) {
         const char* fault;  // nullptr: none about the giver
     } cases[] = {
         {"a giver in the open", 4, 14, false, true, nullptr},
-        {"a giver two rows from the cloud", 10, 12, false, true, nullptr},
+        {"a giver three rows from the cloud", 9, 12, false, true, nullptr},
+        {"a giver two rows from the cloud", 10, 12, false, true, "stands under the cloud"},
         {"a giver beside the cloud", 11, 12, false, true, "stands under the cloud"},
         {"a giver in a closed zone", 13, 12, false, true, "out of reach"},
         {"a damaged giver", 4, 14, true, true, "cannot carry the quest's mark"},
@@ -115,7 +116,8 @@ TEST_F(StorySightTest, ACellTheQuestAsksForMustLieOutOfTheCloud) {
     AddFixtureScience(map_, kWoodRoadScience, true);
     const std::string hidden = "of the cells it asks the player to act on lie under the cloud ((20, 11))";
     int32_t id = kWoodRoadQuest;
-    for (const auto& [closedFrom, fault] : {std::pair{16, false}, {13, false}, {12, true}, {11, true}}) {
+    // The cloud over a closed row reaches two rows above it.
+    for (const auto& [closedFrom, fault] : {std::pair{16, false}, {14, false}, {13, true}, {12, true}, {11, true}}) {
         SCOPED_TRACE(closedFrom);
         CloseFromRow(closedFrom);
         AddQuest(++id, 8);

@@ -16,6 +16,7 @@
 #include "world/records/resource.h"
 #include "world/records/science.h"
 #include "world/scenery/tree.h"
+#include "world/swamp_quest.h"
 
 namespace datagen {
 
@@ -54,8 +55,10 @@ constexpr StartCellRect kStartGround[] = {
     {1, 63, 1, 63, 13},    //
 };
 // Rows from here on belong to the closed zone the obelisk opens, and from the second on to the
-// zone the zone opener's site in the first leads to, the south-west strip with its shore.
-constexpr int32_t kStartClosedFromRow = 32, kStartFarFromRow = 51;
+// zone the zone opener's site in the first leads to, the south-west strip with its shore. A closed
+// cell's cloud thins out over about three rows beyond it: the far zone starts four rows below the
+// black swamp's quest area, so that none of its cells lies under the cloud once the first zone is open.
+constexpr int32_t kStartClosedFromRow = 32, kStartFarFromRow = kSwampLastRow + 4;
 constexpr int32_t kStartClosedZone = 1, kStartFarZone = 2;
 
 struct StartPlacement {

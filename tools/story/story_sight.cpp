@@ -205,8 +205,8 @@ bool StoryUnderCloud(const CMap& map, int32_t openZone, int32_t col, int32_t row
     const CMapEllement* target = grid.GetEllement(col, row);
     if (!target) return false;
     if (target->ZoneTag > openZone) return true;
-    // Each closed cell covers an ellipse of half a cell fully and fades out to three times that;
-    // the distances are measured in half cell heights.
+    // Each closed cell covers an ellipse of half a cell fully and fades out to three times that,
+    // centred a quarter of a cell above its middle; the distances are measured in half cell heights.
     const Vector2f at = grid.CellToScreen(col, row);
     const float w = static_cast<float>(grid.CellWidth) * 0.5f, h = static_cast<float>(grid.CellHeight) * 0.5f;
     if (!(w > 0.0f) || !(h > 0.0f)) return false;
@@ -216,7 +216,7 @@ bool StoryUnderCloud(const CMap& map, int32_t openZone, int32_t col, int32_t row
             const CMapEllement* cell = grid.GetEllement(c, r);
             if (!cell || cell->ZoneTag <= openZone) continue;
             const Vector2f p = grid.CellToScreen(c, r);
-            const float dx = (at.x - p.x) * h / w, dy = at.y - p.y;
+            const float dx = (at.x - p.x) * h / w, dy = at.y - (p.y - h * 0.5f);
             const float d = (dx * dx + dy * dy) / (h * h);
             const float k = d <= 1.0f ? 1.0f : d <= 9.0f ? 1.0f - (d - 1.0f) / 8.0f : 0.0f;
             cover = std::max(cover, k * k);
