@@ -114,6 +114,17 @@ std::string NarrowText(const char16_t* s) {
     for (; s && *s; ++s) out += static_cast<char>(*s);
     return out;
 }
+
+// The HUD made and the wooden road tool taken, with a tree growing in the cell under the screen
+// point.
+void RoadToolOverATree(CMap& map, int32_t x, int32_t y) {
+    FindMapHud(map)->CreateInterface();
+    OnRoadButton2(nullptr);
+    const Point2i cell = map.Grid.ScreenToCell(x, y);
+    CMapEllement* tree = map.Grid.GetEllement(cell.x, cell.y);
+    tree->GetInnerEllement(2, 2)->Tree = new CTree;
+    tree->RebuildTreeList();
+}
 }  // namespace
 
 // A road piece refused on a cell says why at the pointer, naming the building whose plot is in
@@ -125,9 +136,8 @@ TEST_F(MapInputTest, ARefusedRoadPieceSaysWhyItCannotStandThere) {
         "[BuildingText]\r\nHOUSE=HOUSE\r\n");
     Text(static_cast<int32_t>(InterfaceEntry::CantPlaceMessage), "CANT_PLACE_MESSAGE_TEXT");
     map_.BuildingReg.BuildingDescs[Desc(20)]->NameTextId = scene_->AddText("HOUSE", "BuildingText");
-    FindMapHud(map_)->CreateInterface();
-    OnRoadButton2(nullptr);  // the wooden road
-    ASSERT_EQ(map_.Placement.PlacementDesc, Desc(33));
+    RoadToolOverATree(map_, 400, 380);
+    ASSERT_EQ(map_.Placement.PlacementDesc, Desc(33));  // the wooden road
     const auto reasonAt = [&](int32_t x, int32_t y) {
         const int32_t before = map_.EffectLists.ScreenEffects.count;
         MoveTo(x, y);
@@ -137,10 +147,6 @@ TEST_F(MapInputTest, ARefusedRoadPieceSaysWhyItCannotStandThere) {
         const auto* text = dynamic_cast<CTextEffect*>(map_.EffectLists.ScreenEffects[before]);
         return text ? NarrowText(text->Text()) : std::string("(not a text)");
     };
-    const Point2i treeCell = map_.Grid.ScreenToCell(400, 380);
-    CMapEllement* tree = map_.Grid.GetEllement(treeCell.x, treeCell.y);
-    tree->GetInnerEllement(2, 2)->Tree = new CTree;
-    tree->RebuildTreeList();
     EXPECT_EQ(reasonAt(400, 380), "A TREE GROWS HERE");
     const Point2i houseCell = map_.Grid.ScreenToCell(500, 380);
     AddBuilding(Desc(20), Box{}, houseCell.x, houseCell.y);
@@ -177,12 +183,7 @@ TEST_F(MapInputTest, WithARoadToolADragScrollsTheMapAndAClickLaysOnePiece) {
 // Before the click, the pointer over a spot the road cannot take shows the same reason above it.
 TEST_F(MapInputTest, TheRoadsGhostOverARefusedCellShowsWhyAboveThePointer) {
     WriteTexts("CANT_PLACE_TREE=A TREE GROWS HERE\r\n");
-    FindMapHud(map_)->CreateInterface();
-    OnRoadButton2(nullptr);
-    const Point2i cell = map_.Grid.ScreenToCell(400, 380);
-    CMapEllement* tree = map_.Grid.GetEllement(cell.x, cell.y);
-    tree->GetInnerEllement(2, 2)->Tree = new CTree;
-    tree->RebuildTreeList();
+    RoadToolOverATree(map_, 400, 380);
     const auto shown = [&](int32_t x, int32_t y) {
         MoveTo(x, y);
         Frame();
@@ -228,12 +229,7 @@ TEST_F(MapInputTest, UnderAStillPointerTheGhostShowsWhatAClickThereGets) {
 // tips font, and a warning at the screen's side keeps its words on the screen.
 TEST_F(MapInputTest, RepeatedRefusalsShowTheirReasonOnceInTheBoldTipsFont) {
     WriteTexts("CANT_PLACE_TREE=A TREE GROWS HERE\r\nCANT_MOVE_MESSAGE_TEXT=IT STAYS\r\n");
-    FindMapHud(map_)->CreateInterface();
-    OnRoadButton2(nullptr);
-    const Point2i cell = map_.Grid.ScreenToCell(400, 380);
-    CMapEllement* tree = map_.Grid.GetEllement(cell.x, cell.y);
-    tree->GetInnerEllement(2, 2)->Tree = new CTree;
-    tree->RebuildTreeList();
+    RoadToolOverATree(map_, 400, 380);
     const std::string words = "A TREE GROWS HERE";
     // How often the words are drawn (a dark shadow under the ghost's line left out), in all and in
     // the bold tips font.
