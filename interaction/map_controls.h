@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
@@ -105,12 +106,16 @@ public:
     // the cell itself when it anchors a shown spot or the step shows none over it; otherwise the
     // shown spot covering the cell whose anchor lies nearest, so that every tinted cell leads to a
     // spot where the building stands. The press that ends the step ends the showing; its release
-    // over the same cell still finds the spot the ghost stood on.
-    Point2i TutorialSpotFor(int32_t col, int32_t row);
+    // over the same cell still finds the spot the ghost stood on. None when no step has a say.
+    std::optional<Point2i> TutorialSpotFor(int32_t col, int32_t row);
     // The pointer's cell the step last took to another spot (-1: none), that spot and the kind.
     Point2i TutorialSnapFrom{-1, -1};
     Point2i TutorialSnapTo{-1, -1};
     int32_t TutorialSnapDesc = -1;
+    // The pointer's cell the placement was last tested for and the anchor its ghost took there:
+    // the test again under a still pointer starts from the same cell.
+    Point2i PlacementPointedCell{-1, -1};
+    Point2i PlacementAnchorCell{-1, -1};
 
 private:
     CMap& map_;

@@ -1,11 +1,15 @@
 // The helpers the world's press, release and pointer handlers share.
 #include "interaction/map_input.h"
 
+#include <optional>
+
 #include "game/music_manager.h"
 #include "game/scene/scene.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_hud.h"
+#include "interaction/placement_snap.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "settlement/units/unit.h"
 #include "world/map.h"
@@ -75,12 +79,35 @@ void HoverCellTerrain(CMap& map) {
 void PlayInputSound(const char* name, int32_t x, int32_t y) {
     if (g_pMusicManager) g_pMusicManager->PlaySoundAtPoint(name, x, y);
 }
+namespace {
+// The anchor where a new building from the shop fits, nearest the pointer's cell: its own cell when
+// the building fits there or nowhere near it. Roads and reed channels go on the pointed cell only,
+// and a carried building where it is carried.
+Point2i FittingAnchorNear(CMap& map, Point2i cell) {
+    const MapPlacement& p = map.Placement;
+    const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(p.PlacementDesc);
+    if (!desc || IsRoadType(desc->TypeCode) || p.MovedBuildingId >= 0 || p.RoadStartCol >= 0) return cell;
+    for (const Point2i anchor : AnchorsNearCell(map.Grid, cell, p.PlacementWidth, p.PlacementHeight, 1))
+        if (CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, p.PlacementDesc, anchor.x, anchor.y,
+                             p.PlacementWidth, p.PlacementHeight) == 1)
+            return anchor;
+    return cell;
+}
+}  // namespace
+
 void TestPlacementAt(CMap& map, Point2i cell) {
     MapPlacement& p = map.Placement;
     // The tutorial's building goes only where its step shows it may, and the pointer over the
-    // ground it shows takes it to a spot there.
+    // ground it shows takes it to a spot there; any other building from the shop goes to the
+    // nearest spot around the pointer where it fits.
     CMapControls* controls = FindMapControls(map);
-    if (controls) cell = controls->TutorialSpotFor(cell.x, cell.y);
+    const Point2i pointed = cell;
+    const std::optional<Point2i> tutorial = controls ? controls->TutorialSpotFor(cell.x, cell.y) : std::nullopt;
+    cell = tutorial ? *tutorial : FittingAnchorNear(map, cell);
+    if (controls) {
+        controls->PlacementPointedCell = pointed;
+        controls->PlacementAnchorCell = cell;
+    }
     p.PlacementCol = cell.x;
     p.PlacementRow = cell.y;
     p.PlacementResult = CanPlaceBuilding(map.BuildingReg, map.Grid, map.Placement, p.PlacementDesc, p.PlacementCol,

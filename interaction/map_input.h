@@ -65,7 +65,9 @@ void HoverCellTerrain(CMap& map);
 // Plays a sound of the sound script at a screen point.
 void PlayInputSound(const char* name, int32_t x, int32_t y);
 
-// The placement's footprint moved to the cell and tested there; its area is tagged when every
-// cell of it lies on the map.
+// The placement's footprint moved to the pointer's cell and tested there; its area is tagged when
+// every cell of it lies on the map. A building from the shop that does not fit there goes to the
+// nearest anchor around the cell where it does (placement_snap.h), the tutorial's to a spot its
+// step shows; roads and carried buildings stay on the cell.
 void TestPlacementAt(CMap& map, Point2i cell);
 }  // namespace map_input

@@ -126,7 +126,10 @@ void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
 void CMapControls::RetestPlacement() {
     if (map_.Placement.PlacementDesc < 0) return;
     ClearPlacementTags();
-    map_input::TestPlacementAt(map_, Point2i(map_.Placement.PlacementCol, map_.Placement.PlacementRow));
+    // From the pointer's cell again, unless the ghost was put elsewhere since.
+    const Point2i at(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
+    const bool same = PlacementAnchorCell.x == at.x && PlacementAnchorCell.y == at.y;
+    map_input::TestPlacementAt(map_, same ? PlacementPointedCell : at);
 }
 
 void CMapControls::StartPlacement(int32_t descIndex) {

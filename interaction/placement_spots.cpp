@@ -6,6 +6,7 @@
 // are shown (and taken); where none does, every fitting spot is, and the tip tells the player to
 // link the hall by a road.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "interaction/map_controls.h"
+#include "interaction/placement_snap.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/drawing/map_view.h"
@@ -76,29 +78,26 @@ bool CMapControls::TutorialSpotAllowed(int32_t col, int32_t row) const {
     return false;
 }
 
-Point2i CMapControls::TutorialSpotFor(int32_t col, int32_t row) {
+std::optional<Point2i> CMapControls::TutorialSpotFor(int32_t col, int32_t row) {
     const Point2i cell(col, row);
     if (!SpotsWanted(map_)) {
         const bool same = TutorialSnapFrom.x == col && TutorialSnapFrom.y == row &&
                           TutorialSnapDesc == map_.Placement.PlacementDesc && map_.Placement.MovedBuildingId < 0;
-        return same ? TutorialSnapTo : cell;
+        return same ? std::optional<Point2i>(TutorialSnapTo) : std::nullopt;
     }
-    const int32_t w = map_.Placement.PlacementWidth, h = map_.Placement.PlacementHeight;
     Point2i best = cell;
-    int32_t bestReach = -1;
-    for (int32_t k = 0; k < ShownPlacementSpots.count; ++k) {
-        const Point2i spot = ShownPlacementSpots[k];
-        if (spot.x == col && spot.y == row) return cell;
-        for (int32_t i = 0; i < w; ++i)
-            for (int32_t j = 0; j < h; ++j) {
-                const Point2i at = map_.Grid.OffsetCell(spot.x, spot.y, i, j);
-                if (at.x != col || at.y != row || (bestReach >= 0 && i + j >= bestReach)) continue;
-                best = spot;
-                bestReach = i + j;
-            }
+    for (const Point2i anchor :
+         AnchorsNearCell(map_.Grid, cell, map_.Placement.PlacementWidth, map_.Placement.PlacementHeight, 0)) {
+        bool shown = false;
+        for (int32_t k = 0; k < ShownPlacementSpots.count && !shown; ++k)
+            shown = ShownPlacementSpots[k].x == anchor.x && ShownPlacementSpots[k].y == anchor.y;
+        if (!shown) continue;
+        best = anchor;
+        break;
     }
     // The spot stays remembered while the ghost is tested again where it stands.
-    TutorialSnapFrom = bestReach > 0 ? cell : Point2i(-1, -1);
+    const bool moved = best.x != col || best.y != row;
+    TutorialSnapFrom = moved ? cell : Point2i(-1, -1);
     TutorialSnapTo = best;
     TutorialSnapDesc = map_.Placement.PlacementDesc;
     return best;

@@ -12,6 +12,7 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/upgrade_button_rules.h"
 #include "world/level_costs.h"
+#include "world/map.h"
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_records.h"

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "tests/interaction/hud_fixture.h"
 
 #include "interaction/map_hud.h"
@@ -134,6 +136,18 @@ protected:
         return n;
     }
 
+    // The cell under a screen point and the eight around it: a building of one cell from the shop
+    // goes to any of them that takes it, so a refused spot is refused in all of them.
+    std::vector<CMapEllement*> CellsAround(int32_t x, int32_t y) {
+        const Point2i at = map_.Grid.ScreenToCell(x, y);
+        std::vector<CMapEllement*> cells;
+        for (int32_t i = -1; i <= 1; ++i)
+            for (int32_t j = -1; j <= 1; ++j) {
+                const Point2i p = map_.Grid.OffsetCell(at.x, at.y, i, j);
+                if (CMapEllement* cell = map_.Grid.GetEllement(p.x, p.y)) cells.push_back(cell);
+            }
+        return cells;
+    }
     int32_t GhostCount() const {
         int32_t n = 0;
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) n += map_.Grid.Cells[k]->GhostFlag ? 1 : 0;

@@ -17,8 +17,7 @@ using map_input_test::MapInputTest;
 
 TEST_F(MapInputTest, ARefusedSpotKeepsTheGhostAndAnOffMapOneIsSilent) {
     ControlsOf(map_).StartPlacement(Desc(20));
-    const Point2i cell = map_.Grid.ScreenToCell(500, 380);
-    map_.Grid.GetEllement(cell.x, cell.y)->TerrainType = Terrain::Closed;
+    for (CMapEllement* cell : CellsAround(500, 380)) cell->TerrainType = Terrain::Closed;
     const int32_t effects = map_.EffectLists.ScreenEffects.count;
     map_.OnInput(1, At(500, 380));
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
@@ -203,8 +202,8 @@ TEST_F(MapInputTest, UnderAStillPointerTheGhostShowsWhatAClickThereGets) {
     MoveTo(500, 380);
     ASSERT_EQ(map_.Placement.PlacementResult, 1);
     const Point2i at = map_.Grid.ScreenToCell(500, 380);
-    CMapEllement* ground = map_.Grid.GetEllement(at.x, at.y);
-    ground->TerrainType = Terrain::Closed;
+    const std::vector<CMapEllement*> around = CellsAround(500, 380);
+    for (CMapEllement* ground : around) ground->TerrainType = Terrain::Closed;
     ControlsOf(map_).UpdateHud(0.025f);
     EXPECT_EQ(map_.Placement.PlacementResult, 0);  // red, as the click is refused
     EXPECT_EQ(GhostCount(), 1);
@@ -212,11 +211,13 @@ TEST_F(MapInputTest, UnderAStillPointerTheGhostShowsWhatAClickThereGets) {
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
     EXPECT_EQ(map_.BuildingReg.Buildings.count, 0);
     EXPECT_EQ(map_.EffectLists.ScreenEffects.count, effects + 1);  // why it is refused
-    ground->TerrainType = Terrain::Land;
-    ground->RoadWood = 1;  // a road piece laid under the ghost
+    for (CMapEllement* ground : around) {
+        ground->TerrainType = Terrain::Land;
+        ground->RoadWood = 1;  // road pieces laid under the ghost and around it
+    }
     ControlsOf(map_).UpdateHud(0.025f);
     EXPECT_EQ(map_.Placement.PlacementResult, 0);
-    ground->RoadWood = 0;
+    for (CMapEllement* ground : around) ground->RoadWood = 0;
     ControlsOf(map_).UpdateHud(0.025f);
     EXPECT_EQ(map_.Placement.PlacementResult, 1);  // green again
     EXPECT_EQ(map_.OnMouseButtonUp(1, At(500, 380)), 1);
