@@ -17,6 +17,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/hud_actions.h"
 #include "interaction/quest_giver_way.h"
 #include "interaction/quest_target_way.h"
 #include "menus/frontend/ui_app_root.h"
@@ -361,8 +362,10 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "a click on the mark opened no quest window";
 }
 
-// Wherever the view stands and whichever of the black swamp's cells are still wet, a pointer toward
-// them that shows takes the view, at the glide's end, to where one of them is seen.
+// Wherever the view stands and whichever of the black swamp's cells are still wet, with the reed
+// channel tool in hand or not, a click on the arrow of a pointer toward them (a pointer on the left
+// edge turns its arrow toward the quest column's portraits) opens no quest's window and takes the
+// view, at the glide's end, to where one of them is seen.
 TEST_F(QuestTargetWayTest, TheSwampsPointerAlwaysBringsAWetCellIntoView) {
     CMap& map = *g_pMap;
     e2e::AnswerWindowsAndTips();
@@ -380,33 +383,45 @@ TEST_F(QuestTargetWayTest, TheSwampsPointerAlwaysBringsAWetCellIntoView) {
     for (const Point2i& p : swamp) lefts.push_back({p});
     int32_t pointers = 0, stuck = 0;
     std::string first;
-    for (const std::vector<Point2i>& left : lefts) {
-        for (const Point2i& p : swamp) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::IrrigatedSwamp;
-        for (const Point2i& p : left) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::Swamp;
-        for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 256.0f)
-            for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 256.0f) {
-                map.Camera.CameraX = cx;
-                map.Camera.CameraY = cy;
-                const std::vector<TargetPointer> shown = FindTargetPointers(map);
-                const TargetPointer* pointer = PointerOf(shown, quest->Id);
-                if (!pointer) continue;
-                ++pointers;
-                ASSERT_EQ(PressTargetPointer(map, static_cast<int32_t>(pointer->x), static_cast<int32_t>(pointer->y)),
-                          1);
-                // The glide's end.
-                if (map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f) {
-                    map.Camera.CameraX = map.Camera.CameraTargetX;
-                    map.Camera.CameraY = map.Camera.CameraTargetY;
+    for (const bool tool : {false, true})
+        for (const std::vector<Point2i>& left : lefts) {
+            // With the reed channel tool in hand, as the player holds it while draining, and without.
+            if (tool != (map.Acts.RoadTool >= 0)) OnRoadButton3(nullptr);
+            for (const Point2i& p : swamp) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::IrrigatedSwamp;
+            for (const Point2i& p : left) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::Swamp;
+            for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 256.0f)
+                for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 256.0f) {
+                    map.Camera.CameraX = cx;
+                    map.Camera.CameraY = cy;
+                    const std::vector<TargetPointer> shown = FindTargetPointers(map);
+                    const TargetPointer* pointer = PointerOf(shown, quest->Id);
+                    if (!pointer) continue;
+                    ++pointers;
+                    // On its arrow, beyond the badge: what a player takes for the pointer.
+                    const auto ax = static_cast<int32_t>(pointer->x - 48.0f * std::sin(pointer->angle));
+                    const auto ay = static_cast<int32_t>(pointer->y + 48.0f * std::cos(pointer->angle));
+                    e2e::ClickAt(ax, ay);
+                    if (g_pScene->MenuCount() > 0) {
+                        if (stuck++ == 0)
+                            first = "a window opened by the click at (" + std::to_string(pointer->x) + ", " +
+                                    std::to_string(pointer->y) + ")";
+                        e2e::AnswerWindowsAndTips();
+                        continue;
+                    }
+                    // The glide's end.
+                    if (map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f) {
+                        map.Camera.CameraX = map.Camera.CameraTargetX;
+                        map.Camera.CameraY = map.Camera.CameraTargetY;
+                    }
+                    map.Camera.CameraTargetX = map.Camera.CameraTargetY = 1.0f;
+                    if (!PointerOf(FindTargetPointers(map), quest->Id)) continue;
+                    if (stuck++ == 0)
+                        first = std::string(tool ? "tool in hand, " : "") + "wet cells " + std::to_string(left.size()) +
+                                " from (" + std::to_string(left[0].x) + ", " + std::to_string(left[0].y) + "), view (" +
+                                std::to_string(cx) + ", " + std::to_string(cy) + ") to (" +
+                                std::to_string(map.Camera.CameraX) + ", " + std::to_string(map.Camera.CameraY) + ")";
                 }
-                map.Camera.CameraTargetX = map.Camera.CameraTargetY = 1.0f;
-                if (!PointerOf(FindTargetPointers(map), quest->Id)) continue;
-                if (stuck++ == 0)
-                    first = "wet cells " + std::to_string(left.size()) + " from (" + std::to_string(left[0].x) + ", " +
-                            std::to_string(left[0].y) + "), view (" + std::to_string(cx) + ", " + std::to_string(cy) +
-                            ") to (" + std::to_string(map.Camera.CameraX) + ", " + std::to_string(map.Camera.CameraY) +
-                            ")";
-            }
-    }
+        }
     EXPECT_GT(pointers, 0);
     EXPECT_EQ(stuck, 0) << "the pointer's glide leaves no wet cell in sight, first: " << first;
 }
