@@ -43,7 +43,7 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
             !mark || (markY >= 0.0f && !quest_way::HudCovers(map, markX, markY, static_cast<float>(mark->width),
                                                              static_cast<float>(mark->height)));
         if (markClear && quest_way::InView(sx, sy, -1.0e9f, h - ScaleY(kWayInViewBottom))) continue;
-        const quest_way::EdgePoint e = quest_way::EdgeToward(sx, sy);
+        const quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
         GiverPointer p;
         p.buildingId = b->Id;
         p.x = e.x;

@@ -55,8 +55,8 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
         }
         if (seen || !nearest) continue;
         const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
-        quest_way::EdgePoint e = quest_way::EdgeToward(tx, ty);
-        quest_way::KeepApart(&e, standing, tx, ty);
+        quest_way::EdgePoint e = quest_way::EdgeToward(map, tx, ty);
+        quest_way::KeepApart(map, &e, standing, tx, ty);
         standing.push_back(e);
         TargetPointer p;
         p.questId = quest->Id;

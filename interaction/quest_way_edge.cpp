@@ -23,8 +23,10 @@ constexpr uint32_t kWayAddWord = 0x25010402;
 // pointer, its arrow out toward the edge, stays clear of the HUD's top row, its bottom bar and the
 // sides.
 constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
-// A press this near a pointer's middle takes it (layout units).
+// A press this near a pointer's middle takes it, or one on its arrow: this far out from the badge's
+// middle to the arrow's tip, this far to either side of its line (layout units).
 constexpr float kWayPressRadius = 30.0f;
+constexpr float kWayArrowReach = 66.0f, kWayArrowHalfWidth = 16.0f;
 // The HUD's pieces reach this far in: the top row's right panel and the ornament in its middle, the
 // bottom bar with the tabs over it (layout units).
 constexpr float kClearTop = 92.0f, kClearBottom = 134.0f;
@@ -72,9 +74,26 @@ bool InView(float sx, float sy, float top, float bottom) {
     return sx >= margin && sx <= ScreenW() - margin && sy >= top && sy <= bottom;
 }
 
-EdgePoint EdgeToward(float sx, float sy) {
+float PointersLeft(CMap& map) {
+    // Past the quest column's portraits by the arrow's reach: a pointer on the left edge turned
+    // toward the screen's side keeps its arrow off them, so that a press on the arrow glides and
+    // opens no quest's window.
+    float left = ScaleX(kWaySide);
+    if (!g_pScene) return left;
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
+        const CQuest* quest = map.QuestLog.GetQuestByRef(position);
+        if (!quest || !quest->IsStarted) continue;
+        const int32_t id = map.Records.GetInterfaceSprite(QuestPortraitEntry(quest->GiverKind));
+        const TextureRecord* portrait = id >= 0 ? g_pScene->GetTextureImage(id) : nullptr;
+        if (portrait)
+            left = std::max(left, quest->IconX + static_cast<float>(portrait->width) + ScaleX(kWayArrowReach + 4.0f));
+    }
+    return std::min(left, ScreenW() * 0.5f);
+}
+
+EdgePoint EdgeToward(CMap& map, float sx, float sy) {
     const float w = ScreenW(), h = ScreenH();
-    const float left = ScaleX(kWaySide), right = w - ScaleX(kWaySide);
+    const float left = PointersLeft(map), right = w - ScaleX(kWaySide);
     const float top = ScaleY(kWayTop), bottom = h - ScaleY(kWayBottom);
     const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
     const float dx = sx - cx, dy = sy - cy;
@@ -89,9 +108,9 @@ EdgePoint EdgeToward(float sx, float sy) {
     return p;
 }
 
-void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty) {
+void KeepApart(CMap& map, EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty) {
     const float gap = 2.0f * ScaleX(kWayPressRadius);
-    const float left = ScaleX(kWaySide), right = ScreenW() - ScaleX(kWaySide);
+    const float left = PointersLeft(map), right = ScreenW() - ScaleX(kWaySide);
     const float top = ScaleY(kWayTop), bottom = ScreenH() - ScaleY(kWayBottom);
     bool moved = false;
     // Along the edge: across the line the pointer points along.
@@ -115,7 +134,12 @@ void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, f
 bool PointerHit(const EdgePoint& p, int32_t x, int32_t y) {
     const float r = ScaleX(kWayPressRadius);
     const float dx = static_cast<float>(x) - p.x, dy = static_cast<float>(y) - p.y;
-    return dx * dx + dy * dy <= r * r;
+    if (dx * dx + dy * dy <= r * r) return true;
+    // The arrow, from the badge out to its tip along (-sin a, cos a): a press on it is one on the
+    // pointer too, as the arrow is what the eye takes for the pointer.
+    const float along = -dx * std::sin(p.angle) + dy * std::cos(p.angle);
+    const float across = dx * std::cos(p.angle) + dy * std::sin(p.angle);
+    return along >= 0.0f && along <= ScaleX(kWayArrowReach) && std::fabs(across) <= ScaleX(kWayArrowHalfWidth);
 }
 
 void GlideTo(CMap& map, float x, float top, float bottom) {

@@ -28,12 +28,15 @@ bool QuestColumnCovers(CMap& map, float x, float y, float w, float h);
 // Whether the screen point lies inside the screen's sides by the margin and between the top and
 // bottom given (screen pixels).
 bool InView(float sx, float sy, float top, float bottom);
+// The left side of the pointers' area: the screen's side, or past the quest column's portraits
+// by a pointer's arrow.
+float PointersLeft(CMap& map);
 // Where the line from the middle of the pointers' area to the screen point leaves that area.
-EdgePoint EdgeToward(float sx, float sy);
+EdgePoint EdgeToward(CMap& map, float sx, float sy);
 // Moves the pointer along the screen's edge off the pointers already standing there, so that none
 // covers another, its tip turned again toward the place at the screen point (tx, ty).
-void KeepApart(EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty);
-// The pointer whose middle lies within reach of the screen point.
+void KeepApart(CMap& map, EdgePoint* p, const std::vector<EdgePoint>& standing, float tx, float ty);
+// The pointer whose middle lies within reach of the screen point, or whose arrow lies under it.
 bool PointerHit(const EdgePoint& p, int32_t x, int32_t y);
 // Glides the view so that the map span from `top` to `bottom` at `x` comes to the middle of the
 // clear part of the screen, as near as the view's limits let it.

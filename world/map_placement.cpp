@@ -77,12 +77,16 @@ bool PlacementOnOtherBuilding(const MapPlacement& placement, const CMapEllement&
 // told of them: the ground first, then what stands or grows on it, then the kind's own ground.
 PlacementRefusal PlacementCellRefusal(const MapGrid& grid, const MapPlacement& placement, const CMapEllement& cell,
                                       int32_t code, bool hasFlags) {
-    if (const PlacementRefusal ground = PlacementGroundRefusal(grid, cell); ground != PlacementRefusal::kNone)
-        return ground;
     const Terrain t = cell.TerrainType;
+    const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
+    const bool channel = code == BuildingType::Irrigation;
+    if (const PlacementRefusal ground = PlacementGroundRefusal(grid, cell); ground != PlacementRefusal::kNone) {
+        // A wet cell is cut off while no cell beside it gives footing: the channels that drain
+        // the cells beside it first reach it.
+        if (ground == PlacementRefusal::kCutOff && wet && channel && hasFlags) return PlacementRefusal::kWetUnreached;
+        return ground;
+    }
     if (hasFlags) {
-        const bool wet = t == Terrain::Swamp || t == Terrain::Lava;
-        const bool channel = code == BuildingType::Irrigation;
         if (wet && !channel) return PlacementRefusal::kSoftGround;
         if (!wet && channel) return PlacementRefusal::kNotSwamp;
     }

@@ -13,19 +13,20 @@ int32_t CanPlaceBuilding(MapBuildings& buildings, const MapGrid& grid, const Map
                          int32_t col, int32_t row, int32_t w, int32_t h);
 // Why the placement test refuses an area: the first rule its first refused cell fails.
 enum class PlacementRefusal : int32_t {
-    kNone = 0,     // the area is taken
-    kOffMap,       // a cell lies off the map
-    kFog,          // a closed zone, still under the fog
-    kWater,        // water
-    kBareGround,   // ground nothing stands on: rock of the map's edge, a closed cell, the gold source
-    kCutOff,       // a cell no villager can reach
-    kSoftGround,   // swamp or lava, which take reed channels only
-    kNotSwamp,     // reed channels go into swamp or lava only
-    kBuilding,     // a building's plot (its yard too), or a piece of road still being laid
-    kRoad,         // a road lies there already
-    kTree,         // a tree grows there
-    kWrongGround,  // the kind stands on a ground of its own, or not on this one
-    kNoTrees,      // a forest clearing needs trees under it
+    kNone = 0,      // the area is taken
+    kOffMap,        // a cell lies off the map
+    kFog,           // a closed zone, still under the fog
+    kWater,         // water
+    kBareGround,    // ground nothing stands on: rock of the map's edge, a closed cell, the gold source
+    kCutOff,        // a cell no villager can reach
+    kWetUnreached,  // a reed channel on a wet cell none of whose four side neighbours is firm open ground
+    kSoftGround,    // swamp or lava, which take reed channels only
+    kNotSwamp,      // reed channels go into swamp or lava only
+    kBuilding,      // a building's plot (its yard too), or a piece of road still being laid
+    kRoad,          // a road lies there already
+    kTree,          // a tree grows there
+    kWrongGround,   // the kind stands on a ground of its own, or not on this one
+    kNoTrees,       // a forest clearing needs trees under it
 };
 struct PlacementRefusalAt {
     PlacementRefusal reason = PlacementRefusal::kNone;

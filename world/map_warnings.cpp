@@ -67,6 +67,8 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
             return "CANT_PLACE_BARE_GROUND";
         case PlacementRefusal::kCutOff:
             return "CANT_PLACE_CUT_OFF";
+        case PlacementRefusal::kWetUnreached:
+            return "CANT_PLACE_WET_UNREACHED";
         case PlacementRefusal::kSoftGround:
             return "CANT_PLACE_SOFT_GROUND";
         case PlacementRefusal::kNotSwamp:

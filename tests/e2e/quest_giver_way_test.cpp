@@ -11,6 +11,7 @@
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
 #include "interaction/quest_giver_way.h"
+#include "interaction/quest_way_edge.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -73,9 +74,11 @@ TEST_F(QuestGiverWayTest, ThePointerAtTheEdgeBringsTheViewToTheGiverWhoseMarkOpe
                                    << quest->IsOffered << " linked " << hall->GetLinkedQuest();
     const GiverPointer& pointer = pointers[0];
     EXPECT_EQ(pointer.buildingId, hall->Id);
-    // At the left edge, clear of the HUD, its tip turned toward the hall.
+    // At the left edge (past the quest column's portraits), clear of the HUD, its tip turned toward
+    // the hall.
     EXPECT_GT(pointer.x, 0.0f);
-    EXPECT_LT(pointer.x, 100.0f);
+    EXPECT_LE(pointer.x, quest_way::PointersLeft(map) + 0.5f);
+    EXPECT_LT(pointer.x, 200.0f);
     EXPECT_GT(pointer.y, 80.0f);
     EXPECT_LT(pointer.y, 600.0f);
     const float toX = before.x - pointer.x, toY = before.y - pointer.y, length = std::hypot(toX, toY);

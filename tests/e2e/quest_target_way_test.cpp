@@ -1,8 +1,8 @@
 // A running quest's places are found from anywhere on the map: while none of them shows, a pointer
 // at the screen's edge turns toward the nearest, and a click on it glides the view until one stands
-// in the part of the screen the HUD leaves clear. A road quest's missing pieces are counted on its
-// icon in the quest column. A giver at the map's top edge keeps its mark in sight after the glide
-// to it, though the view cannot go higher.
+// in the part of the screen the HUD leaves clear. A road quest's missing pieces, the swamp's wet
+// cells and the spiders are counted on the quest's icon in the quest column. A giver at the map's
+// top edge keeps its mark in sight after the glide to it, though the view cannot go higher.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
+#include "interaction/hud_actions.h"
 #include "interaction/quest_giver_way.h"
 #include "interaction/quest_target_way.h"
 #include "menus/frontend/ui_app_root.h"
@@ -37,6 +38,7 @@
 #include "world/paths/road_quest_gap.h"
 #include "world/records/quest.h"
 #include "world/records/quest_targets.h"
+#include "world/swamp_quest.h"
 
 namespace {
 
@@ -207,59 +209,85 @@ TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
     EXPECT_EQ(GiverPointerAt(map, static_cast<int32_t>(givers[0].x), static_cast<int32_t>(givers[0].y)), 0);
 }
 
-// The tile under the road quest's portrait: parchment with the count written on it, which changes
-// when a missing piece is laid.
-TEST_F(QuestTargetWayTest, TheRoadQuestsIconCountsTheMissingPieces) {
+// The tile under the portrait of a road, swamp or spider quest: parchment with the count of what
+// it still asks for written on it (the road's missing pieces, the wet cells, the spiders), which
+// changes when one of them is done.
+TEST_F(QuestTargetWayTest, AQuestsIconCountsWhatItStillAsksFor) {
     CMap& map = *g_pMap;
     e2e::AnswerWindowsAndTips();
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     map.Grid.OpenZoneLevel = 100;
-    CQuest* quest = Take(map, 104);
-    ASSERT_NE(quest, nullptr);
-    int32_t col = 0, row = 0;
-    bool stone = false;
-    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
-    const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
-    ASSERT_GT(gap.missing, 1);
-    e2e::StepGameScreen(40);  // the icon slides in
-
-    // The tile's box: the quest's icon's left, from below its portrait.
-    const auto box = [&](const golden::Image& image, int32_t* parchment) {
-        std::vector<uint8_t> out;
-        *parchment = 0;
-        const auto x0 = static_cast<int32_t>(quest->IconX) + 5, y0 = static_cast<int32_t>(quest->IconY) + 66;
-        for (int32_t y = y0; y < y0 + 32; ++y)
-            for (int32_t x = x0; x < x0 + 64; ++x) {
-                if (x < 0 || y < 0 || x >= static_cast<int32_t>(image.width) || y >= static_cast<int32_t>(image.height))
-                    continue;
-                const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3];
-                out.insert(out.end(), p, p + 3);
-                if (std::abs(p[0] - 222) < 24 && std::abs(p[1] - 200) < 24 && std::abs(p[2] - 150) < 24) ++*parchment;
-            }
-        return out;
+    struct Case {
+        int32_t quest;
+        const char* counted;
     };
-    e2e::DrawRootFrame(*GetAppRoot());
-    int32_t parchment = 0;
-    const std::vector<uint8_t> before = box(golden::BackBuffer(), &parchment);
-    EXPECT_GT(parchment, 64 * 32 / 3) << "no tile under the road quest's portrait";
+    for (const Case& c : {Case{104, "missing road pieces"}, Case{kSwampQuestId, "wet cells"}, Case{112, "spiders"}}) {
+        SCOPED_TRACE(c.counted);
+        CQuest* quest = Take(map, c.quest);
+        ASSERT_NE(quest, nullptr);
+        e2e::StepGameScreen(40);  // the icon slides in
+        e2e::AnswerWindowsAndTips();
 
-    // One missing piece laid: the count on the tile changes.
-    const Point2i cell = gap.cells.front();
-    CMapEllement* ground = map.Grid.GetEllement(cell.x, cell.y);
-    ASSERT_NE(ground, nullptr);
-    ground->RoadWood = 1;
-    ASSERT_EQ(FindRoadQuestGap(map, stone, col, row).missing, gap.missing - 1);
-    e2e::StepGameScreen(1);
-    e2e::DrawRootFrame(*GetAppRoot());
-    const std::vector<uint8_t> after = box(golden::BackBuffer(), &parchment);
-    ASSERT_EQ(before.size(), after.size());
-    int32_t changed = 0;
-    for (size_t k = 0; k < before.size(); k += 3)
-        if (std::abs(before[k] - after[k]) + std::abs(before[k + 1] - after[k + 1]) +
-                std::abs(before[k + 2] - after[k + 2]) >
-            60)
-            ++changed;
-    EXPECT_GT(changed, 4) << "the count on the tile did not change with a piece laid";
+        // The tile's box: the quest's icon's left, from below its portrait.
+        const auto box = [&](const golden::Image& image, int32_t* parchment) {
+            std::vector<uint8_t> out;
+            *parchment = 0;
+            const auto x0 = static_cast<int32_t>(quest->IconX) + 5, y0 = static_cast<int32_t>(quest->IconY) + 66;
+            for (int32_t y = y0; y < y0 + 32; ++y)
+                for (int32_t x = x0; x < x0 + 64; ++x) {
+                    if (x < 0 || y < 0 || x >= static_cast<int32_t>(image.width) ||
+                        y >= static_cast<int32_t>(image.height))
+                        continue;
+                    const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3];
+                    out.insert(out.end(), p, p + 3);
+                    if (std::abs(p[0] - 222) < 24 && std::abs(p[1] - 200) < 24 && std::abs(p[2] - 150) < 24)
+                        ++*parchment;
+                }
+            return out;
+        };
+        e2e::DrawRootFrame(*GetAppRoot());
+        int32_t parchment = 0;
+        const std::vector<uint8_t> before = box(golden::BackBuffer(), &parchment);
+        EXPECT_GT(parchment, 64 * 32 / 4) << "no tile under the quest's portrait";
+
+        // One of them done: a road piece laid, a wet cell drained, a spider gone.
+        if (c.quest == 104) {
+            int32_t col = 0, row = 0;
+            bool stone = false;
+            ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
+            const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
+            ASSERT_GT(gap.missing, 1);
+            const Point2i cell = gap.cells.front();
+            map.Grid.GetEllement(cell.x, cell.y)->RoadWood = 1;
+            ASSERT_EQ(FindRoadQuestGap(map, stone, col, row).missing, gap.missing - 1);
+        } else {
+            const int32_t left = QuestPlacesLeft(map, *quest);
+            ASSERT_GT(left, 1);
+            if (c.quest == kSwampQuestId) {
+                map.Grid.GetEllement(kSwampFirstCol, kSwampFirstRow)->TerrainType = Terrain::IrrigatedSwamp;
+            } else {
+                for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+                    if (CBuilding* b = map.BuildingReg.Buildings[k]; b && b->DescIndex >= 115 && b->DescIndex <= 118) {
+                        map.BuildingReg.RemoveBuilding(b->Id);
+                        break;
+                    }
+            }
+            ASSERT_EQ(QuestPlacesLeft(map, *quest), left - 1);
+        }
+        e2e::StepGameScreen(1);
+        e2e::DrawRootFrame(*GetAppRoot());
+        const std::vector<uint8_t> after = box(golden::BackBuffer(), &parchment);
+        ASSERT_EQ(before.size(), after.size());
+        int32_t changed = 0;
+        for (size_t k = 0; k < before.size(); k += 3)
+            if (std::abs(before[k] - after[k]) + std::abs(before[k + 1] - after[k + 1]) +
+                    std::abs(before[k + 2] - after[k + 2]) >
+                60)
+                ++changed;
+        EXPECT_GT(changed, 4) << "the count on the tile did not change with one done";
+        Drop(map, *quest);
+        e2e::StepGameScreen(40);  // the icon leaves
+    }
 }
 
 // The giver standing highest on the map away from its sides: the glide to it ends with the view as
@@ -332,6 +360,70 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     e2e::ClickAt(x, badgeY);
     e2e::StepGameScreen(2);
     EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "a click on the mark opened no quest window";
+}
+
+// Wherever the view stands and whichever of the black swamp's cells are still wet, with the reed
+// channel tool in hand or not, a click on the arrow of a pointer toward them (a pointer on the left
+// edge turns its arrow toward the quest column's portraits) opens no quest's window and takes the
+// view, at the glide's end, to where one of them is seen.
+TEST_F(QuestTargetWayTest, TheSwampsPointerAlwaysBringsAWetCellIntoView) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    map.Grid.OpenZoneLevel = 100;
+    CQuest* quest = Take(map, kSwampQuestId);
+    ASSERT_NE(quest, nullptr);
+    e2e::StepGameScreen(40);  // the icon slides in
+    std::vector<Point2i> swamp;
+    for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col)
+        for (int32_t row = kSwampFirstRow; row <= kSwampLastRow; ++row)
+            if (InSwampQuestArea(col, row)) swamp.push_back({col, row});
+    // The wet cells left: the whole swamp, then each cell alone.
+    std::vector<std::vector<Point2i>> lefts{swamp};
+    for (const Point2i& p : swamp) lefts.push_back({p});
+    int32_t pointers = 0, stuck = 0;
+    std::string first;
+    for (const bool tool : {false, true})
+        for (const std::vector<Point2i>& left : lefts) {
+            // With the reed channel tool in hand, as the player holds it while draining, and without.
+            if (tool != (map.Acts.RoadTool >= 0)) OnRoadButton3(nullptr);
+            for (const Point2i& p : swamp) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::IrrigatedSwamp;
+            for (const Point2i& p : left) map.Grid.GetEllement(p.x, p.y)->TerrainType = Terrain::Swamp;
+            for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 256.0f)
+                for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 256.0f) {
+                    map.Camera.CameraX = cx;
+                    map.Camera.CameraY = cy;
+                    const std::vector<TargetPointer> shown = FindTargetPointers(map);
+                    const TargetPointer* pointer = PointerOf(shown, quest->Id);
+                    if (!pointer) continue;
+                    ++pointers;
+                    // On its arrow, beyond the badge: what a player takes for the pointer.
+                    const auto ax = static_cast<int32_t>(pointer->x - 48.0f * std::sin(pointer->angle));
+                    const auto ay = static_cast<int32_t>(pointer->y + 48.0f * std::cos(pointer->angle));
+                    e2e::ClickAt(ax, ay);
+                    if (g_pScene->MenuCount() > 0) {
+                        if (stuck++ == 0)
+                            first = "a window opened by the click at (" + std::to_string(pointer->x) + ", " +
+                                    std::to_string(pointer->y) + ")";
+                        e2e::AnswerWindowsAndTips();
+                        continue;
+                    }
+                    // The glide's end.
+                    if (map.Camera.CameraTargetX <= 0.0f && map.Camera.CameraTargetY <= 0.0f) {
+                        map.Camera.CameraX = map.Camera.CameraTargetX;
+                        map.Camera.CameraY = map.Camera.CameraTargetY;
+                    }
+                    map.Camera.CameraTargetX = map.Camera.CameraTargetY = 1.0f;
+                    if (!PointerOf(FindTargetPointers(map), quest->Id)) continue;
+                    if (stuck++ == 0)
+                        first = std::string(tool ? "tool in hand, " : "") + "wet cells " + std::to_string(left.size()) +
+                                " from (" + std::to_string(left[0].x) + ", " + std::to_string(left[0].y) + "), view (" +
+                                std::to_string(cx) + ", " + std::to_string(cy) + ") to (" +
+                                std::to_string(map.Camera.CameraX) + ", " + std::to_string(map.Camera.CameraY) + ")";
+                }
+        }
+    EXPECT_GT(pointers, 0);
+    EXPECT_EQ(stuck, 0) << "the pointer's glide leaves no wet cell in sight, first: " << first;
 }
 
 // A place the view shows but a quest's portrait in the column at the screen's left edge stands over

@@ -12,6 +12,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
 #include "tests/support/building_test_access.h"
+#include "tests/tools/story_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "tools/story/story_table.h"
 #include "world/map_ellement.h"
@@ -28,10 +29,10 @@ constexpr int32_t kRoadEndCol = 20, kRoadEndRow = 11;
 constexpr int32_t kRoadQuest = 104, kStoneQuest = 160;
 constexpr int32_t kStartWood = 80;
 
-class StoryChecksTest : public WorldTest {
+class StoryChecksTest : public StoryFixture {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        StoryFixture::SetUp();
         CBuilding::ResetIdCounter();
         LayOutGrid(24, 16);
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
@@ -55,26 +56,8 @@ protected:
         }
         Place(store, 20, 2)->Level = 2;
     }
-    CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
-        auto* b = new CBuilding(kind, col, row);
-        b->Progress = 10.0f;
-        map_.BuildingReg.AddBuilding(b);
-        return b;
-    }
-    CQuest* AddQuest(int32_t id, int32_t goal) {
-        auto* q = new CQuest();
-        q->Id = id;
-        q->GoalKind = goal;
-        map_.QuestLog.Quests.Add(q);
-        return q;
-    }
     // The faults of a path that holds only the quest.
     std::vector<std::string> FaultsOf(int32_t id) { return story::StoryFaults(map_, {id}, id); }
-    static bool Holds(const std::vector<std::string>& faults, const std::string& part) {
-        for (const std::string& f : faults)
-            if (f.find(part) != std::string::npos) return true;
-        return false;
-    }
 
     int32_t hallKind_ = -1, wallKind_ = -1, junkKind_ = -1, stoneKind_ = -1;
 };

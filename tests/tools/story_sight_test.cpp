@@ -10,6 +10,7 @@
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
+#include "tests/tools/story_fixture.h"
 #include "tests/world/world_fixture.h"
 #include "tools/story/story_sight.h"
 #include "tools/story/story_table.h"
@@ -18,15 +19,16 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
+#include "world/swamp_quest.h"
 
 namespace {
 
 constexpr int32_t kGiverType = 10, kWoodRoadQuest = 104, kWoodRoadScience = 15;
 
-class StorySightTest : public WorldTest {
+class StorySightTest : public StoryFixture {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        StoryFixture::SetUp();
         CBuilding::ResetIdCounter();
         LayOutGrid(24, 16, 44, 22);
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) map_.Grid.Cells[k]->TerrainType = Terrain::Land;
@@ -40,20 +42,6 @@ protected:
         map_.Economy.Resources[kResourceWood]->Stock = 80;
         map_.Economy.Resources[kResourceWood]->ShownStock = 80.0f;
     }
-    CBuilding* Place(int32_t kind, int32_t col, int32_t row) {
-        auto* b = new CBuilding(kind, col, row);
-        b->Progress = 10.0f;
-        map_.BuildingReg.AddBuilding(b);
-        return b;
-    }
-    CQuest* AddQuest(int32_t id, int32_t goal) {
-        auto* q = new CQuest();
-        q->Id = id;
-        q->GoalKind = goal;
-        q->TextKey = "QUEST_" + std::to_string(id);
-        map_.QuestLog.Quests.Add(q);
-        return q;
-    }
     // Rows from `from` on belong to a zone not open yet.
     void CloseFromRow(int32_t from) {
         for (int32_t k = 0; k < map_.Grid.Cells.count; ++k)
@@ -61,11 +49,6 @@ protected:
     }
     std::vector<std::string> FaultsOf(int32_t id, const story::StorySight& sight = {}) {
         return story::StoryFaults(map_, {id}, id, {}, sight);
-    }
-    static bool Holds(const std::vector<std::string>& faults, const std::string& part) {
-        for (const std::string& f : faults)
-            if (f.find(part) != std::string::npos) return true;
-        return false;
     }
 
     int32_t hallKind_ = -1, giverKind_ = -1, wellKind_ = -1;
@@ -258,6 +241,39 @@ TEST_F(StorySightTest, TheTipOfTheSwampQuestsToolMustSendItToTheSwamp) {
         sight.texts = {{quest->TextKey, "Research Irrigation."}, {"SCIENCE_IRRIGATION", "Irrigation"}};
         if (tip) sight.texts["IRRIGATION"] = tip;
         EXPECT_EQ(Holds(story::StoryToolNameFaults(map_, *quest, kIrrigation, sight), fault), faulty);
+    }
+}
+
+// A swamp with wet cells that share no side with dry ground takes its channels from the edge
+// inward: the swamp quest's window says so. A swamp of single wet cells in dry ground asks nothing.
+TEST_F(StorySightTest, ASwampWithInnerWetCellsMustSayTheChannelsStartAtTheEdge) {
+    constexpr int32_t kSwampQuest = 110;
+    LayOutGrid(12, 54, 44, 22);
+    const std::string fault = "does not say the channels start at the swamp's edge";
+    struct Case {
+        const char* name;
+        bool wholeArea;  // every cell of the swamp's area wet, or one wet cell amid dry ground
+        const char* window;
+        bool fault;
+    } cases[] = {
+        {"a wide swamp, the edge unsaid", true, "Research Irrigation to dig reed channels.", true},
+        {"a wide swamp, the edge said", true, "Research Irrigation to dig reed channels from the swamp's edge inward.",
+         false},
+        {"a lone wet cell", false, "Research Irrigation to dig reed channels.", false},
+    };
+    int32_t id = kSwampQuest;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t k = 0; k < map_.Grid.Cells.count; ++k) {
+            CMapEllement* cell = map_.Grid.Cells[k];
+            const bool wet = c.wholeArea ? InSwampQuestArea(cell->Col, cell->Row)
+                                         : cell->Col == kSwampFirstCol + 2 && cell->Row == kSwampFirstRow + 4;
+            cell->TerrainType = wet ? Terrain::Swamp : Terrain::Land;
+        }
+        const CQuest* quest = AddQuest(++id, 11);
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, c.window}};
+        EXPECT_EQ(Holds(story::StorySwampEdgeFaults(map_, *quest, sight), fault), c.fault);
     }
 }
 

@@ -72,6 +72,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"CANT_PLACE_WATER=Not here: water\r\n"
         u"CANT_PLACE_BARE_GROUND=Nothing is built on this ground\r\n"
         u"CANT_PLACE_CUT_OFF=Not here: no one can reach it\r\n"
+        u"CANT_PLACE_WET_UNREACHED=Not yet: start at the edge; a channel must share a side with dry ground or a dug "
+        u"channel\r\n"
         u"CANT_PLACE_SOFT_GROUND=Too soft: dig reed channels first\r\n"
         u"CANT_PLACE_NOT_SWAMP=Reed channels go into swamp only\r\n"
         u"CANT_PLACE_BUILDING=Not here: the %s's ground\r\n"
@@ -112,8 +114,8 @@ bool WriteTranslationIni(const Context& ctx) {
         u"MARKET_MENU_1=Sell what you have too much of.<>Ten of a kind bring the price shown in gold.\r\n"
         u"STONE_ROAD=Stone roads are known: click cell after cell.\r\n"
         u"WOOD_ROAD=Wooden roads are known: click cell after cell.\r\n"
-        u"IRRIGATION=Irrigation is known: lay reed channels on the black swamp's wet cells, a click a cell, to drain "
-        u"it.\r\n" +
+        u"IRRIGATION=Irrigation is known: dig reed channels into the black swamp from its edge in, each sharing a "
+        u"side with dry ground or a dug one.\r\n" +
         TutorialTipTexts() +
         u"\r\n"
         u"[Comics]\r\n"

@@ -444,6 +444,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         for (const std::string& f : StoryTargetFaults(map, *q, c.openZone)) c.Fault(q->Id, f);
         for (const std::string& f : StoryButtonFaults(map, *q, sight)) c.Fault(q->Id, f);
         for (const std::string& f : StoryStoreNameFaults(map, *q, sight)) c.Fault(q->Id, f);
+        for (const std::string& f : StorySwampEdgeFaults(map, *q, sight)) c.Fault(q->Id, f);
         StoryCheckGoal(c, *q);
         // Every quest but those the start offers or runs comes after the tutorial.
         const bool offeredAtStart = q->IsOffered || q->IsStarted;

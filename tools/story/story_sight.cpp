@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
@@ -381,6 +382,34 @@ std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const Sto
         cost.Free();
         SightNameButton(faults, window, sight, SightOpenLabel(goal->opened, *kind), price);
     }
+    return faults;
+}
+
+std::vector<std::string> StorySwampEdgeFaults(CMap& map, const CQuest& q, const StorySight& sight) {
+    std::vector<std::string> faults;
+    if (q.GoalKind != 11) return faults;
+    // A wet cell takes a channel only while a cell sharing a side with it is dry ground (or a dug
+    // channel): the cells with none wait for the channels around them.
+    const auto wet = [](const CMapEllement& cell) {
+        return cell.TerrainType == Terrain::Swamp || cell.TerrainType == Terrain::Lava;
+    };
+    int32_t inner = 0;
+    for (int32_t col = kSwampFirstCol; col <= kSwampLastCol; ++col)
+        for (int32_t row = kSwampFirstRow; row <= kSwampLastRow; ++row) {
+            const CMapEllement* cell = map.Grid.GetEllement(col, row);
+            if (!InSwampQuestArea(col, row) || !cell || !wet(*cell)) continue;
+            bool footing = false;
+            for (const auto& [i, j] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const Point2i at = map.Grid.OffsetCell(col, row, i, j);
+                const CMapEllement* side = map.Grid.GetEllement(at.x, at.y);
+                footing = footing || (side && !wet(*side) && side->IsWalkableTerrain());
+            }
+            if (!footing) ++inner;
+        }
+    if (inner > 0 && SightWindowText(q, sight).find("edge") == std::string::npos)
+        faults.push_back(std::to_string(inner) +
+                         " of its swamp's wet cells share no side with dry ground, so they take a channel only "
+                         "beside a dug one, and its window does not say the channels start at the swamp's edge");
     return faults;
 }
 

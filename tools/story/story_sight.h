@@ -46,6 +46,9 @@ std::vector<std::string> StoryToolNameFaults(CMap& map, const CQuest& q, int32_t
 // their panels): the button's label and what it costs in mana, builders and goods, each named in
 // the quest's window (its title and goal line).
 std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const StorySight& sight);
+// A swamp whose inner wet cells share no side with dry ground takes its channels from the edge
+// inward: the swamp quest's window says they start at the swamp's edge.
+std::vector<std::string> StorySwampEdgeFaults(CMap& map, const CQuest& q, const StorySight& sight);
 // A store of goods beyond what the start's stores hold asks the player for one more store: the
 // quest's window names the store building.
 std::vector<std::string> StoryStoreNameFaults(CMap& map, const CQuest& q, const StorySight& sight);

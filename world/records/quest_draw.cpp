@@ -1,6 +1,6 @@
 // A running quest's icon group on the left edge of the screen: the giver's portrait, the hand-in
-// arrow, the clock tile with the time left and a road quest's tile with the road pieces it still
-// lacks; its hit test.
+// arrow, the clock tile with the time left and the tile with what a road, swamp or spider quest
+// still asks for; its hit test.
 #include <algorithm>
 #include <cstdint>
 
@@ -9,13 +9,16 @@
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
+#include "settlement/buildings/building_desc.h"
 #include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_fonts.h"
 #include "world/map_records.h"
 #include "world/paths/map_passability.h"
 #include "world/paths/road_quest_gap.h"
 #include "world/records/quest.h"
 #include "world/records/quest_draw.h"
+#include "world/records/quest_targets.h"
 
 namespace {
 constexpr uint32_t kQuestWord = 0x65010404;
@@ -24,6 +27,10 @@ constexpr int32_t kQuestTimeTextSize = 64;
 // The gold mark the road quest's missing cells carry on the ground.
 constexpr const char* kQuestRoadMark = "data\\road_mark.png";
 constexpr uint32_t kQuestRoadGold = 0x00FFBE1Eu;
+// The swamp quest's wet cells: the same cell mark in the swamp's dark olive; the spider quest's
+// spiders: the first spider's picture.
+constexpr uint32_t kQuestSwampTint = 0x005A6B2Au;
+constexpr int32_t kQuestSwampGoal = 11, kQuestSpiderKind = 115;
 
 uint32_t QuestByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 uint32_t QuestWhite(float v) { return QuestByte(v) << 24 | 0x00FFFFFFu; }
@@ -83,28 +90,48 @@ void QuestDrawClock(const CQuest& quest, float a, float pulse, bool hovered) {
     if (hovered) QuestDraw(kQuestAddWord, tile, tx, ty, QuestGrey(a * 255.0f * 0.25f), 0);
 }
 
-// A road quest not yet linked: under its portrait (under the clock, when it has one) the clock's
-// tile with the gold cell mark and the count of the road pieces still missing, the cells marked
-// gold on the map, readable without its window.
-void QuestDrawRoadCount(CQuest& quest, float a) {
-    int32_t col = 0, row = 0;
+// The mark on a count tile, fitted to a box at its left, tinted.
+void QuestDrawTileMark(TextureRecord* mark, float tx, float ty, const TextureRecord& tile, float a, uint32_t tint) {
+    if (!mark || mark->width <= 0 || mark->height <= 0) return;
+    const float box = ScaleX(26.0f), tall = static_cast<float>(tile.height) - ScaleY(6.0f);
+    const float k = std::min(box / static_cast<float>(mark->width), tall / static_cast<float>(mark->height));
+    const float w = k * static_cast<float>(mark->width), h = k * static_cast<float>(mark->height);
+    grDrawSprite(kQuestWord, static_cast<int32_t>(tx + ScaleX(5.0f) + (box - w) * 0.5f),
+                 static_cast<int32_t>(ty + (static_cast<float>(tile.height) - h) * 0.5f), static_cast<int32_t>(w),
+                 static_cast<int32_t>(h), mark, 0, 0, mark->width, mark->height, QuestByte(a * 255.0f) << 24 | tint, 0);
+}
+
+// What a quest still asks for, counted on a tile under its portrait (under the clock, when it has
+// one), readable without its window: a road quest not yet linked the road pieces still missing,
+// marked gold as on the map; the swamp quest its wet cells; the spider quest its spiders.
+void QuestDrawCount(CQuest& quest, float a) {
+    if (!g_pMap) return;
+    int32_t col = 0, row = 0, left = -1;
     bool stone = false;
-    if (!g_pMap || quest.Progress > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return;
+    TextureRecord* mark = nullptr;
+    uint32_t tint = 0x00FFFFFFu;
+    if (RoadQuestTarget(quest.Id, &col, &row, &stone)) {
+        if (quest.Progress > 0) return;
+        left = FindRoadQuestGap(*g_pMap, stone, col, row).missing;
+        mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kQuestRoadMark, 1));
+        tint = kQuestRoadGold;
+    } else {
+        left = QuestPlacesLeft(*g_pMap, quest);
+        if (quest.GoalKind == kQuestSwampGoal) {
+            mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kQuestRoadMark, 1));
+            tint = kQuestSwampTint;
+        } else if (const CBuildingDesc* spider = WorldBuildingReg().GetBuildingDesc(kQuestSpiderKind)) {
+            const CBuildingLevelDesc* level = spider->Levels.count > 0 ? spider->Levels[0] : nullptr;
+            mark = level ? QuestPicture(level->SpriteId) : nullptr;
+        }
+    }
     TextureRecord* tile = QuestPicture(QuestEntryId(InterfaceEntry::QuestClock));
-    if (!tile) return;
-    const int32_t missing = FindRoadQuestGap(*g_pMap, stone, col, row).missing;
-    if (missing <= 0) return;
+    if (!tile || left <= 0) return;
     const float tx = quest.IconX + ScaleX(5.0f), ty = quest.IconY + ScaleY(quest.TimeLimit > 0.0f ? 102.0f : 66.0f);
     QuestDraw(kQuestWord, tile, tx, ty, QuestWhite(a * 255.0f), 0);
-    if (TextureRecord* mark = g_pScene->GetTextureImage(g_pScene->FindOrAddTexture(kQuestRoadMark, 1))) {
-        const float w = ScaleX(24.0f), h = w * static_cast<float>(mark->height) / static_cast<float>(mark->width);
-        grDrawSprite(kQuestWord, static_cast<int32_t>(tx + ScaleX(6.0f)),
-                     static_cast<int32_t>(ty + (static_cast<float>(tile->height) - h) * 0.5f), static_cast<int32_t>(w),
-                     static_cast<int32_t>(h), mark, 0, 0, mark->width, mark->height,
-                     QuestByte(a * 255.0f) << 24 | kQuestRoadGold, 0);
-    }
+    QuestDrawTileMark(mark, tx, ty, *tile, a, tint);
     char16_t text[kQuestTimeTextSize];
-    const TextFormatArg arg = TextFormatArg::Number(missing);
+    const TextFormatArg arg = TextFormatArg::Number(left);
     FormatTextArgs(text, kQuestTimeTextSize, u"%d", &arg, 1);
     const int32_t font = WorldFonts().DiaryFont;
     float scale = 1.0f;
@@ -154,7 +181,7 @@ int32_t CQuest::Draw(float alpha) {
         if (hovered) QuestDraw(kQuestAddWord, arrow, x, y, QuestGrey(ReadyGlow * 255.0f * a * 0.25f), time);
     }
     if (TimeLimit > 0.0f) QuestDrawClock(*this, a, pulse, hovered);
-    if (!fading) QuestDrawRoadCount(*this, a);
+    if (!fading) QuestDrawCount(*this, a);
     return 1;
 }
 

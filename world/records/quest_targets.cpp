@@ -106,3 +106,15 @@ std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest) {
     }
     return points;
 }
+
+int32_t QuestPlacesLeft(CMap& map, CQuest& quest) {
+    if (!QuestIsRunning(quest)) return -1;
+    if (quest.GoalKind == kTargetSwamp) return quest.Progress > 0 ? 0 : SwampQuestWetCells(map.Grid);
+    if (quest.GoalKind != kTargetSpiders) return -1;
+    int32_t standing = 0;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && !b->PendingRemoval && !b->IsFadingOut() && TargetBuilding(map, quest, *b)) ++standing;
+    }
+    return standing;
+}

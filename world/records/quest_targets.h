@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/value_types.h"
@@ -17,3 +18,6 @@ bool QuestIsRunning(const CQuest& quest);
 // zones not open yet are left out. Empty for a quest that does not run and for a goal that asks
 // for no place (stocks, villagers, sciences, buildings of a kind anywhere).
 std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest);
+// How many of its places the swamp and spider quests still ask for while they run: the black
+// swamp's wet cells, the spiders standing. -1 for another quest, or one not running.
+int32_t QuestPlacesLeft(CMap& map, CQuest& quest);
