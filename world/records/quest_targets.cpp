@@ -28,8 +28,9 @@ bool TargetBuilding(CMap& map, CQuest& quest, const CBuilding& b) {
     const int32_t desc = b.DescIndex;
     switch (quest.GoalKind) {
         case kTargetBuildings:
+            // The piles or finds whose clearing counts toward the goal.
             if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
-                return b.GetType() == quest.TargetTypeCode;
+                return b.GetType() == quest.TargetTypeCode && !IsQuestMadeThing(desc);
             return (quest.TargetIsSpecial() || quest.TargetIsObelisk()) && desc == quest.TargetDescIndex;
         case kTargetRepairs:
             return b.IsDamaged() != 0;
