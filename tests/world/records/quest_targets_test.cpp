@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "settlement/buildings/building_types.h"
+#include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/quest_targets.h"
 
@@ -56,6 +58,43 @@ TEST_F(QuestTargetsTest, AJunkOrFindsQuestPointsOnlyAtWhatCountsTowardIt) {
         }
         pile->PendingRemoval = 1;  // leaving: no longer a place
     }
+}
+
+// The rubble at a sleeping stone's foot is its own quest's to clear (the stone wakes when that
+// quest has it cleared): the junk quest points at the other piles.
+TEST_F(QuestTargetsTest, TheJunkQuestLeavesASleepingStonesRubbleToItsQuest) {
+    const int32_t stoneKind = AddKind(1, 1, Code(BuildingType::Obelisk));
+    CBuilding* pile = Place(108, 6, 10);
+    CQuest quest;
+    quest.GoalKind = 2;
+    quest.TargetTypeCode = Code(BuildingType::Junk);
+    quest.TargetCount = 1;
+    quest.IsActive = 1;
+    quest.IsStarted = 1;
+    const struct {
+        const char* name;
+        int32_t col, row;  // the cell the stone waits to see cleared
+        size_t shown;
+    } cases[] = {{"the pile's cell", 6, 10, 0}, {"another cell", 6, 12, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBuilding* stone = Place(stoneKind, 10, 10);
+        auto* taken = new CConditionDesc();
+        taken->QuestId = 160;
+        taken->QuestState = 1;
+        auto* cleared = new CConditionDesc();
+        cleared->StateName = "NO_JUNK_AT";
+        cleared->Col = c.col;
+        cleared->Row = c.row;
+        auto* both = new CConditionDesc();
+        both->NodeType = 3;
+        both->Children.Add(taken);
+        both->Children.Add(cleared);
+        CBuildingTestAccess(*stone).Condition = both;
+        EXPECT_EQ(QuestTargetPoints(map_, quest).size(), c.shown);
+        stone->PendingRemoval = 1;  // leaving: it waits for nothing
+    }
+    EXPECT_EQ(pile->PendingRemoval, 0);
 }
 
 }  // namespace
