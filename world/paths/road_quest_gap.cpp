@@ -47,7 +47,10 @@ bool GapHoldsWaitingPiece(CMap& map, const CMapEllement& cell, bool stone) {
 uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t desc) {
     uint64_t key = 1469598103934665603ull;
     const auto mix = [&key](int64_t v) {
-        key ^= static_cast<uint64_t>(v);
+        // Each word spread over all the bits first, so that changes in two words do not cancel.
+        uint64_t x = static_cast<uint64_t>(v) * 0x9E3779B97F4A7C15ull;
+        x ^= x >> 31;
+        key ^= x;
         key *= 1099511628211ull;
     };
     const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
