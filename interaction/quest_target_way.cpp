@@ -20,6 +20,8 @@ constexpr uint32_t kTargetWord = 0x65010404;
 // apart from the pointers toward a waiting giver by it; the portrait's size (layout units).
 constexpr uint32_t kTargetTint = 0x00FFFFFFu;
 constexpr float kTargetPortrait = 34.0f;
+// The goal kinds whose places are cells marked on the ground: the road quests and the swamp's.
+constexpr int32_t kTargetWoodRoad = 8, kTargetStoneRoad = 9, kTargetSwamp = 11;
 }  // namespace
 
 std::vector<TargetPointer> FindTargetPointers(CMap& map) {
@@ -70,15 +72,51 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
     return pointers;
 }
 
+std::vector<TargetPointer> FindTargetMarks(CMap& map) {
+    std::vector<TargetPointer> marks;
+    TextureRecord* mark = quest_way::Mark(map);
+    if (!mark || !g_pScene) return marks;
+    for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
+        CQuest* quest = map.QuestLog.GetQuestByRef(position);
+        if (!quest || quest->GoalKind == kTargetWoodRoad || quest->GoalKind == kTargetStoneRoad ||
+            quest->GoalKind == kTargetSwamp)
+            continue;
+        for (const Vector2f& at : QuestTargetPoints(map, *quest)) {
+            const quest_way::EdgePoint e =
+                quest_way::MarkOver(*mark, at.x + map.Camera.CameraX, at.y + map.Camera.CameraY);
+            float box[4];
+            quest_way::MarkOverBox(*mark, e, box);
+            if (box[1] < quest_way::ClearTop() || box[1] + box[3] > quest_way::ClearBottom() ||
+                !quest_way::InView(box[0], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
+                !quest_way::InView(box[0] + box[2], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
+                quest_way::HudCovers(map, box[0], box[1], box[2], box[3]) ||
+                quest_way::QuestColumnCovers(map, box[0], box[1], box[2], box[3]))
+                continue;
+            TargetPointer p;
+            p.questId = quest->Id;
+            p.x = e.x;
+            p.y = e.y;
+            p.targetX = at.x;
+            p.targetY = at.y;
+            marks.push_back(p);
+        }
+    }
+    return marks;
+}
+
 void DrawTargetPointers(CMap& map, float alpha) {
     TextureRecord* mark = quest_way::Mark(map);
     if (!mark || !g_pScene) return;
     const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
+    // The marks over the places in view, then the pointers toward those out of it.
+    const std::vector<TargetPointer> marks = FindTargetMarks(map);
     const std::vector<TargetPointer> pointers = FindTargetPointers(map);
     const int32_t hovered = TargetPointerAt(map, g_pScene->mouseX, g_pScene->mouseY);
-    for (size_t n = 0; n < pointers.size(); ++n) {
-        const TargetPointer& p = pointers[n];
-        quest_way::DrawTurnedMark(*mark, {p.x, p.y, p.angle}, a, kTargetTint, static_cast<int32_t>(n) == hovered);
+    for (size_t n = 0; n < marks.size() + pointers.size(); ++n) {
+        const bool over = n < marks.size();
+        const TargetPointer& p = over ? marks[n] : pointers[n - marks.size()];
+        const bool lit = !over && static_cast<int32_t>(n - marks.size()) == hovered;
+        quest_way::DrawTurnedMark(*mark, {p.x, p.y, p.angle}, a, kTargetTint, lit);
         const CQuest* quest = map.QuestLog.FindQuestById(p.questId);
         const InterfaceEntry entry = quest ? QuestPortraitEntry(quest->GiverKind) : InterfaceEntry::None;
         const int32_t id = entry != InterfaceEntry::None ? map.Records.GetInterfaceSprite(entry) : -1;

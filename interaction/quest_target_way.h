@@ -16,7 +16,11 @@ struct TargetPointer {
 
 // The pointers of the running quests none of whose places is in view, in the journal's order.
 std::vector<TargetPointer> FindTargetPointers(CMap& map);
-// Draws them at the map's alpha.
+// The marks over the running quests' places in view, one upright over each place whose quest
+// asks for a building or a thing (the road and the swamp quests' cells glow on the ground instead),
+// where the HUD leaves it whole; the pointer fields give the mark's badge and the place.
+std::vector<TargetPointer> FindTargetMarks(CMap& map);
+// Draws the marks and the pointers at the map's alpha.
 void DrawTargetPointers(CMap& map, float alpha);
 // The pointer under the screen point, or -1 (an index into FindTargetPointers).
 int32_t TargetPointerAt(CMap& map, int32_t x, int32_t y);

@@ -157,6 +157,19 @@ TextureRecord* Mark(CMap& map) {
     return mark && mark->height > kWayBadgeBottom ? mark : nullptr;
 }
 
+EdgePoint MarkOver(const TextureRecord& mark, float sx, float sy) {
+    const float k = ScaleX(1.0f);
+    return {sx, sy - k * static_cast<float>(mark.height - kWayBadgeY), 0.0f};
+}
+
+void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
+    const float k = ScaleX(1.0f);
+    box[0] = p.x - k * static_cast<float>(mark.width) * 0.5f;
+    box[1] = p.y - k * static_cast<float>(kWayBadgeY);
+    box[2] = k * static_cast<float>(mark.width);
+    box[3] = k * static_cast<float>(mark.height);
+}
+
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {
     const float k = ScaleX(1.0f);
     const int32_t width = static_cast<int32_t>(k * static_cast<float>(mark.width));

@@ -43,6 +43,10 @@ bool PointerHit(const EdgePoint& p, int32_t x, int32_t y);
 void GlideTo(CMap& map, float x, float top, float bottom);
 // The giver's mark, the pointers' picture; null without it.
 TextureRecord* Mark(CMap& map);
+// The mark standing upright over a screen point, its tip on it: its badge's middle (angle 0).
+EdgePoint MarkOver(const TextureRecord& mark, float sx, float sy);
+// The screen rectangle the mark covers standing so (x, y, width, height).
+void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
 // The mark turned at the pointer, multiplied by the tint and lit when hovered, with its badge
 // upright on the pointer's middle.
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit);

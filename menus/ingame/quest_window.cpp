@@ -106,7 +106,10 @@ void QuestBuildingGoal(MapBuildings& buildings, CQuest& quest, int32_t mode, Que
     const int32_t eventArgs[2] = {events, c};
     CBuildingDesc* target = buildings.GetBuildingDesc(quest.TargetDescIndex);
     if (quest.TargetTypeCode == BuildingType::Junk) {
-        FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkGoal, &c, 1);
+        // Piles cleared before the quest came count toward it (the tutorial's among them): the goal
+        // then names the piles still to clear, so that it asks no more than the player has to do.
+        if (events <= 0 || events >= c || !QuestCountedLine("QUEST_START_MENU_JUNK_LEFT", c - events, out->goal))
+            FormatQuestEntry(out->goal, InterfaceEntry::QuestJunkGoal, &c, 1);
         if (mode == 1) FormatQuestEntry(out->progress, InterfaceEntry::QuestJunkProgress, eventArgs, 2);
         return;
     }

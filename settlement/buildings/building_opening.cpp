@@ -23,11 +23,6 @@ constexpr int32_t kOpeningSoldierCount = 5;
 constexpr int32_t kOpeningEventJunk = 2;
 constexpr int32_t kOpeningEventObject = 3;
 
-// The quest-made objects raise no map event.
-bool OpeningIsQuestObject(int32_t descIndex) {
-    return (descIndex >= 110 && descIndex <= 120) || descIndex == 123 || descIndex == 136 || descIndex == 137;
-}
-
 void OpeningFreeCell(int32_t col, int32_t row) {
     CMapEllement* cell = WorldGrid().GetEllement(col, row);
     if (!cell) return;
@@ -80,7 +75,7 @@ void CBuilding::OpenAsJunk() {
     OpeningFreeRing(*this, desc->PlotWidth, desc->PlotHeight);
     WorldMilestones().JunkClearedOnce = 1;
     const int32_t type = desc->TypeCode;
-    if (!OpeningIsQuestObject(DescIndex))
+    if (!IsQuestMadeThing(DescIndex))
         OnEvent(*g_pMap, type == BuildingType::Junk ? kOpeningEventJunk : kOpeningEventObject);
     const CQuest* crystalQuest = WorldQuestLog().FindQuestById(kOpeningCrystalQuest);
     const bool crystal = DescIndex == kOpeningCrystal && OpeningQuestRuns(crystalQuest) && !crystalQuest->IsFinished;

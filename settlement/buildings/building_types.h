@@ -69,6 +69,12 @@ constexpr bool IsFoundThingType(int32_t code) {
     return code == BuildingType::Junk || code == BuildingType::SpecialObject || code == BuildingType::Obelisk;
 }
 
+// The piles and objects the quests make or count on their own (by building kind): opening one
+// raises no junk or object event, so no junk or object goal counts it.
+constexpr bool IsQuestMadeThing(int32_t descIndex) {
+    return (descIndex >= 110 && descIndex <= 120) || descIndex == 123 || descIndex == 136 || descIndex == 137;
+}
+
 // One row of the type-code table.
 struct BuildingTypeInfo {
     int32_t shopTab;          // the building-shop tab 1 to 4 that lists it; 0 never offered

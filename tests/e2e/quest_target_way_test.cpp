@@ -167,6 +167,17 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         for (const Vector2f& at : QuestTargetPoints(map, *quest)) shown = shown || InClearView(map, at);
         EXPECT_TRUE(shown) << "no place of the quest stands in the clear view after the glide";
         EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the pointer stays with a place in view";
+        // In view the place wears the mark itself, tip down over it (the road's and the swamp's
+        // cells glow on the ground instead).
+        const std::vector<TargetPointer> marks = FindTargetMarks(map);
+        const TargetPointer* mark = PointerOf(marks, quest->Id);
+        const bool onGround = c.quest == 104 || c.quest == 110;
+        EXPECT_EQ(mark != nullptr, !onGround) << "a place in view wears no mark";
+        if (mark) {
+            EXPECT_TRUE(InClearView(map, {mark->targetX, mark->targetY}));
+            EXPECT_NEAR(mark->x, mark->targetX + map.Camera.CameraX, 1.0f) << "the mark stands beside its place";
+            EXPECT_LT(mark->y, mark->targetY + map.Camera.CameraY) << "the mark stands below its place";
+        }
         Drop(map, *quest);
         e2e::AnswerWindowsAndTips();
     }

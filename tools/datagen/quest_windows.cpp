@@ -313,6 +313,8 @@ std::u16string QuestStartMenuTexts() {
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid: builders still lay %d pieces");
     // The black swamp's quest while cells of the swamp are still wet.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_26_CELLS", u"Swamp cells still wet: %d");
+    // The junk quest's goal once piles cleared before it came count toward it.
+    t += QuestWinLine("QUEST_START_MENU_JUNK_LEFT", u"Junk piles still to clear: %d (piles cleared earlier count too)");
     // The repair quest's progress while damaged buildings remain.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_06_COUNT", u"Damaged buildings still to repair: %d");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_04_YES", u"The science is known");

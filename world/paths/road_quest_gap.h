@@ -21,7 +21,10 @@ struct RoadQuestGap {
     int32_t waiting = 0;
 };
 
-// The gap for a road of the kind (stone: a stone road; else any road) to the cell.
+// The gap for a road of the kind (stone: a stone road; else any road) to the cell. Of the ways with
+// the fewest pieces it is the one whose new pieces bend least. The answer is kept and found again
+// only when something it reads has changed (the quest's cell and kind, the hall, the open zones,
+// and any cell's ground, trees, roads or buildings).
 RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row);
 
 // The road quest that runs (started, not yet linked), with its cell and kind; null when none does.

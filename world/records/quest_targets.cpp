@@ -11,6 +11,7 @@
 #include "world/map_ellement.h"
 #include "world/paths/map_passability.h"
 #include "world/paths/road_quest_gap.h"
+#include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/swamp_quest.h"
 
@@ -23,13 +24,34 @@ constexpr int32_t kTargetBuildings = 2, kTargetRepairs = 4, kTargetFires = 5, kT
 constexpr int32_t kTargetTemplePile = 110, kTargetFirstSpider = 115, kTargetLastSpider = 118, kTargetSoldierTent = 136,
                   kTargetCrystal = 138;
 
+// The condition tree waits for the cell to be cleared of junk.
+bool TargetWaitsForCell(const CConditionDesc& cond, int32_t col, int32_t row) {
+    if (cond.StateName == "NO_JUNK_AT" && cond.Col == col && cond.Row == row) return true;
+    for (int32_t k = 0; k < cond.Children.count; ++k)
+        if (cond.Children[k] && TargetWaitsForCell(*cond.Children[k], col, row)) return true;
+    return false;
+}
+
+// The pile lies at the foot of a sleeping stone, which wakes when its own quest has it cleared:
+// the junk quest leaves it to that quest.
+bool TargetIsStonesRubble(CMap& map, const CBuilding& pile) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && !b->PendingRemoval && b->GetType() == BuildingType::Obelisk && b->GetCondition() &&
+            TargetWaitsForCell(*b->GetCondition(), pile.Col, pile.Row))
+            return true;
+    }
+    return false;
+}
+
 // The building is one the quest asks the player to act on.
 bool TargetBuilding(CMap& map, CQuest& quest, const CBuilding& b) {
     const int32_t desc = b.DescIndex;
     switch (quest.GoalKind) {
         case kTargetBuildings:
+            // The piles or finds whose clearing counts toward the goal.
             if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
-                return b.GetType() == quest.TargetTypeCode;
+                return b.GetType() == quest.TargetTypeCode && !IsQuestMadeThing(desc) && !TargetIsStonesRubble(map, b);
             return (quest.TargetIsSpecial() || quest.TargetIsObelisk()) && desc == quest.TargetDescIndex;
         case kTargetRepairs:
             return b.IsDamaged() != 0;

@@ -439,6 +439,39 @@ TEST_F(QuestRepairProgressTest, TheRepairQuestCountsTheDamagedBuildingsItWaitsFo
     }
 }
 
+// Piles cleared before the junk quest came (the tutorial's) count toward it; its goal line then
+// names the piles still to clear, not the whole count, so that one pile left reads as one.
+TEST_F(QuestStartTest, TheJunkQuestsGoalNamesThePilesStillToClear) {
+    iniSetStringW(kTranslationFile, "QuestStartMenu", "JUNK_GOAL", u"CLEAR %d");
+    iniSetStringW(kTranslationFile, "QuestStartMenu", "JUNK_PROGRESS", u"CLEARED %d/%d");
+    map_.Records.MapIdTable[301] = scene_->FindText("JUNK_GOAL", "QuestStartMenu", 1);
+    map_.Records.MapIdTable[302] = scene_->FindText("JUNK_PROGRESS", "QuestStartMenu", 1);
+    iniSetStringW(kTranslationFile, "QuestStartMenu", "QUEST_START_MENU_JUNK_LEFT", u"LEFT %d");
+    CQuest* quest = Add(7, 2);
+    quest->TargetTypeCode = 38;
+    quest->TargetCount = 3;
+    const struct {
+        int32_t cleared;
+        const char* goal;
+        const char* progress;
+    } cases[] = {
+        {0, "CLEAR 3", "CLEARED 0/3"},
+        {1, "LEFT 2", "CLEARED 1/3"},
+        {2, "LEFT 1", "CLEARED 2/3"},
+        {3, "CLEAR 3", "CLEARED 3/3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cleared);
+        quest->Progress = c.cleared;
+        std::string target, progress;
+        EXPECT_EQ(Goal(*quest, 0, &target, &progress), c.goal) << "the offer";
+        EXPECT_EQ(progress, "");
+        EXPECT_EQ(Goal(*quest, 1, &target, &progress), c.goal) << "the journal";
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_EQ(target, "");
+    }
+}
+
 TEST_F(QuestStartTest, GoalTexts) {
     CQuest* quest = Add(5, 1);
     quest->TargetProfession = 5;

@@ -2,6 +2,7 @@
 // cell, counted from both ends, over cells where a piece may go.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,89 @@ TEST_F(RoadQuestGapTest, TheGapGoesRoundWhatRefusesAPieceAndStepsAcrossEdges) {
         const CMapEllement* cell = map_.Grid.GetEllement(p.x, p.y);
         EXPECT_EQ(cell->TreeCells.count, 0);
         EXPECT_EQ(cell->BuildingId, -1);
+    }
+}
+
+// Sheds scattered over the field, every ninth cell along a slant, and the quest's cell off both
+// axes of the hall: of the many ways that need the fewest pieces the one shown bends least, so that
+// it reads as a road to lay and not as a staircase across the map.
+TEST_F(RoadQuestGapTest, AmongTheShortestGapsTheOneShownBendsLeast) {
+    for (int32_t i = -6; i <= 14; ++i)
+        for (int32_t j = -6; j <= 12; ++j) {
+            const Point2i at = Where(i, j);
+            if (at.x < 0 || at.y < 0 || at.x >= 20 || at.y >= 34 || (i >= -1 && i <= 2 && j >= -1 && j <= 2)) continue;
+            if (((i * 7 + j * 13) % 9 + 9) % 9 == 0) Place(shedKind_, at.x, at.y);
+        }
+    struct Case {
+        const char* name;
+        int32_t i, j;     // the quest's cell
+        int32_t missing;  // the fewest pieces from the hall's plot
+        int32_t bends;
+    };
+    const Case cases[] = {
+        {"one straight run up-right", 2, -6, 6, 0},    {"one straight run down-left", -1, 8, 7, 0},
+        {"up-left, then down-left", -5, 6, 9, 1},      {"up-left, then up-right", -4, -5, 8, 1},
+        {"far down-left, round a shed", -6, 9, 13, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point2i target = Where(c.i, c.j);
+        const RoadQuestGap gap = FindRoadQuestGap(map_, false, target.x, target.y);
+        ASSERT_EQ(gap.missing, c.missing);
+        int32_t bends = 0;
+        Point2i last(0, 0);
+        for (size_t k = 1; k < gap.cells.size(); ++k) {
+            const Point2i d =
+                map_.Grid.GetCellDelta(gap.cells[k - 1].x, gap.cells[k - 1].y, gap.cells[k].x, gap.cells[k].y);
+            ASSERT_EQ(d.x * d.x + d.y * d.y, 1) << "step " << k;
+            if (k > 1 && (d.x != last.x || d.y != last.y)) ++bends;
+            last = d;
+        }
+        EXPECT_EQ(bends, c.bends);
+    }
+}
+
+// The gap is kept between frames; whatever the world changes on the way is seen at the next ask.
+TEST_F(RoadQuestGapTest, TheKeptGapFollowsEveryChangeOnTheWay) {
+    struct Case {
+        const char* name;
+        std::function<void()> block, change;
+        int32_t before, after;
+    };
+    const Case cases[] = {
+        {"a road laid", [] {}, [this] { At(4, 0)->RoadWood = 1; }, 7, 6},
+        {"a stone road laid for the stone road's quest", [] {}, [this] { At(4, 0)->RoadStone = 1; }, 7, 6},
+        {"a tree felled",
+         [this] {
+             PlantTree(Where(5, 0).x, Where(5, 0).y, 2, 2);
+             At(5, 0)->RebuildTreeList();
+         },
+         [this] {
+             CMapInnerEllement* sub = At(5, 0)->GetInnerEllement(2, 2);
+             delete sub->Tree;
+             sub->Tree = nullptr;
+             At(5, 0)->RebuildTreeList();
+         },
+         8, 7},
+        {"the fog lifted",
+         [this] {
+             for (int32_t j = -1; j <= 1; ++j) At(5, j)->ZoneTag = map_.Grid.OpenZoneLevel + 1;
+         },
+         [this] { map_.Grid.OpenZoneLevel += 1; }, 10, 7},
+        {"a shed pulled down", [this] { Place(shedKind_, Where(5, 0).x, Where(5, 0).y); },
+         [this] { At(5, 0)->BuildingId = -1; },  // its plot freed
+         8, 7},
+        {"the ground turned to water", [] {}, [this] { At(5, 0)->TerrainType = Terrain::Water; }, 7, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool stone = std::string(c.name).find("stone") != std::string::npos;
+        c.block();
+        EXPECT_EQ(Gap(stone).missing, c.before);
+        c.change();
+        EXPECT_EQ(Gap(stone).missing, c.after);
+        At(4, 0)->RoadWood = At(4, 0)->RoadStone = 0;
+        At(5, 0)->TerrainType = Terrain::Land;
     }
 }
 
