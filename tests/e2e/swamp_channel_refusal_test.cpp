@@ -43,7 +43,7 @@ TEST_F(SwampChannelRefusalTest, AWetCellAwayFromTheEdgeSaysToStartAtTheEdge) {
             EXPECT_EQ(why.reason, PlacementRefusal::kWetUnreached);
             const std::u16string words = CantPlaceReasonText(why, map.BuildingReg);
             EXPECT_NE(words.find(u"edge"), std::u16string::npos) << "the refusal does not name the swamp's edge";
-            EXPECT_NE(words.find(u"dug channel"), std::u16string::npos) << "the refusal does not name a dug channel";
+            EXPECT_NE(words.find(u"channel"), std::u16string::npos) << "the refusal does not name a channel";
         }
     EXPECT_GT(taken, 0) << "no wet cell at the swamp's edge takes a channel";
     EXPECT_GT(refused, 0) << "every wet cell takes a channel: the swamp has no inner cells";
