@@ -234,7 +234,9 @@ void CMap::Draw(float alpha) {
     ViewDrawDragCursor(*this, alpha);
     ViewDrawQuests(*this, alpha);
 
-    // 16 - 18. Interface, the action fields, the HUD.
+    // 16 - 18. The population notice under the pointers and the HUD; interface, the action
+    // fields, the HUD.
+    if (g_pScene) g_pScene->DrawNoticeUnderHud();
     if (CMapControlsHooks* controls = Controls()) controls->DrawHudFrame(alpha);
     Acts.HandOfGodAction = Acts.ActionTargetId = Acts.ActionCellCol = Acts.ActionCellRow = -1;
     ViewDrawHud(*this, alpha);
