@@ -2,6 +2,7 @@
 #include "world/map_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/format_args.h"
@@ -14,8 +15,10 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_effect_lists.h"
+#include "world/map_hint_area.h"
 #include "world/map_placement.h"
 #include "world/map_records.h"
 
@@ -29,6 +32,28 @@ void WarnPlayBad(int32_t x, int32_t y) {
 
 bool SameWords(const char16_t* a, const char16_t* b) { return a && b && std::u16string_view(a) == b; }
 
+// A warning that would rise over an open panel (a refusal from one of its buttons, the building's
+// lines under it) rises beside the panels instead, at the same height: to their right, or to their
+// left where the screen ends first.
+void KeepOffPanels(CTextEffect* warning, float screenW) {
+    if (!g_pMap) return;
+    const MapHintArea& area = WorldHintArea();
+    const float halfW = warning->Width() / 2.0f, halfH = warning->Height() / 2.0f;
+    const float rise = (kEffectRiseSpeed + kEffectRiseRandom) * warning->life;
+    const auto whole = [](float v) { return static_cast<int32_t>(std::floor(v)); };
+    const MapHintArea::Rect path{whole(warning->x - halfW), whole(warning->y - halfH - rise),
+                                 whole(warning->x + halfW) + 1, whole(warning->y + halfH) + 1};
+    if (!area.CoversPanel(path)) return;
+    const MapHintArea::Rect u = area.PanelBounds();
+    const float gap = static_cast<float>(ScaleXInt(kWarningEdgeGap));
+    const float right = static_cast<float>(u.right) + gap + halfW;
+    const float left = static_cast<float>(u.left) - gap - halfW;
+    if (right + halfW + gap <= screenW)
+        warning->x = right;
+    else if (left - halfW - gap >= 0.0f)
+        warning->x = left;
+}
+
 // A warning takes the place of the same words still rising, so a repeated click moves them to the
 // pointer instead of piling up copies; its words stay inside the screen across.
 void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
@@ -36,8 +61,9 @@ void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
         auto* shown = dynamic_cast<CTextEffect*>(effects.ScreenEffects[k]);
         if (shown && !shown->finished && SameWords(shown->Text(), warning->Text())) shown->finished = 1;
     }
-    const float half = warning->Width() / 2.0f + static_cast<float>(ScaleXInt(kWarningEdgeGap));
     const auto screenW = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024);
+    KeepOffPanels(warning, screenW);
+    const float half = warning->Width() / 2.0f + static_cast<float>(ScaleXInt(kWarningEdgeGap));
     if (2.0f * half <= screenW) warning->x = std::clamp(warning->x, half, screenW - half);
     effects.ScreenEffects.Add(warning);
 }
