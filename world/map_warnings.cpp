@@ -25,6 +25,8 @@
 namespace {
 // The room kept between a warning's words and the screen's side (reference pixels).
 constexpr int32_t kWarningEdgeGap = 8;
+// The height of a row of resource icons in a warning (reference pixels).
+constexpr float kWarningRowHeight = 27.0f;
 
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
@@ -35,10 +37,9 @@ bool SameWords(const char16_t* a, const char16_t* b) { return a && b && std::u16
 // A warning that would rise over an open panel (a refusal from one of its buttons, the building's
 // lines under it) rises beside the panels instead, at the same height: to their right, or to their
 // left where the screen ends first.
-void KeepOffPanels(CTextEffect* warning, float screenW) {
+void KeepOffPanels(CFloatingEffect* warning, float halfW, float halfH, float screenW) {
     if (!g_pMap) return;
     const MapHintArea& area = WorldHintArea();
-    const float halfW = warning->Width() / 2.0f, halfH = warning->Height() / 2.0f;
     const float rise = (kEffectRiseSpeed + kEffectRiseRandom) * warning->life;
     const auto whole = [](float v) { return static_cast<int32_t>(std::floor(v)); };
     const MapHintArea::Rect path{whole(warning->x - halfW), whole(warning->y - halfH - rise),
@@ -54,6 +55,8 @@ void KeepOffPanels(CTextEffect* warning, float screenW) {
         warning->x = left;
 }
 
+float WarningScreenWidth() { return static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024); }
+
 // A warning takes the place of the same words still rising, so a repeated click moves them to the
 // pointer instead of piling up copies; its words stay inside the screen across.
 void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
@@ -61,8 +64,8 @@ void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
         auto* shown = dynamic_cast<CTextEffect*>(effects.ScreenEffects[k]);
         if (shown && !shown->finished && SameWords(shown->Text(), warning->Text())) shown->finished = 1;
     }
-    const auto screenW = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024);
-    KeepOffPanels(warning, screenW);
+    const float screenW = WarningScreenWidth();
+    KeepOffPanels(warning, warning->Width() / 2.0f, warning->Height() / 2.0f, screenW);
     const float half = warning->Width() / 2.0f + static_cast<float>(ScaleXInt(kWarningEdgeGap));
     if (2.0f * half <= screenW) warning->x = std::clamp(warning->x, half, screenW - half);
     effects.ScreenEffects.Add(warning);
@@ -168,6 +171,8 @@ void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t
         return;
     }
     WarnPlayBad(x, y);
-    effects.ScreenEffects.Add(
-        new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
+    auto* text = new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor);
+    // Its words and icons lie centred on its point, one row of icons high.
+    KeepOffPanels(text, -text->titleOffsetX, ScaleY(kWarningRowHeight) / 2.0f, WarningScreenWidth());
+    effects.ScreenEffects.Add(text);
 }

@@ -16,9 +16,11 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
+#include "world/effects/resource_effects.h"
 #include "world/map.h"
 #include "world/map_hint_area.h"
 #include "world/map_warnings.h"
+#include "world/records/resource.h"
 #include "world/records/science.h"
 
 namespace {
@@ -184,6 +186,25 @@ TEST_F(PlacementAndUpgradeScreenTest, ARefusalFromAPanelRisesBesideIt) {
             EXPECT_FALSE(map.HintArea.CoversPanel(path)) << "the refusal rises through " << path.left << ", "
                                                          << path.top << " to " << path.right << ", " << path.bottom;
             EXPECT_EQ(text->y, static_cast<float>(p[1])) << "it starts at the pointer's height";
+
+            // The missing resources of an upgrade or repair, a row of icons under a title.
+            DeleteAllAndClear(map.EffectLists.ScreenEffects);
+            TArray<CResource*> missing;
+            missing.Add(new CResource(0));
+            missing[0]->Stock = 12;
+            ShowNoResourceMessage(map.EffectLists, map.Records, p[0], p[1], &missing, 1.0f);
+            DeleteAllAndClear(missing);
+            ASSERT_EQ(map.EffectLists.ScreenEffects.count, 1);
+            auto* row = dynamic_cast<CResourceEffectText*>(map.EffectLists.ScreenEffects[0]);
+            ASSERT_NE(row, nullptr);
+            const float half = -row->titleOffsetX, rowRise = (kEffectRiseSpeed + kEffectRiseRandom) * row->life;
+            const MapHintArea::Rect rowPath{
+                static_cast<int32_t>(row->x - half), static_cast<int32_t>(row->y - 14.0f - rowRise),
+                static_cast<int32_t>(row->x + half) + 1, static_cast<int32_t>(row->y + 14.0f)};
+            EXPECT_GT(half, 20.0f);
+            EXPECT_FALSE(map.HintArea.CoversPanel(rowPath))
+                << "the missing resources rise through " << rowPath.left << ", " << rowPath.top << " to "
+                << rowPath.right << ", " << rowPath.bottom;
         }
     }
     DeleteAllAndClear(map.EffectLists.ScreenEffects);
