@@ -74,6 +74,7 @@ void ConnectTips() {
     tips.followTarget = FollowNamedTipTarget;
     tips.drawSpotlight = DrawTipSpotlight;
     tips.drawFrame = DrawTipFrame;
+    tips.drawArrows = DrawTipArrows;
     tips.openPauseMenu = [](int32_t code, int32_t position) {
         CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
         return controls ? controls->OpenPauseMenuFor(code, position) : 0;

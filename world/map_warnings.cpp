@@ -2,6 +2,7 @@
 #include "world/map_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/format_args.h"
@@ -14,20 +15,47 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "world/effects/resource_effects.h"
+#include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_effect_lists.h"
+#include "world/map_hint_area.h"
 #include "world/map_placement.h"
 #include "world/map_records.h"
 
 namespace {
 // The room kept between a warning's words and the screen's side (reference pixels).
 constexpr int32_t kWarningEdgeGap = 8;
+// The height of a row of resource icons in a warning (reference pixels).
+constexpr float kWarningRowHeight = 27.0f;
 
 void WarnPlayBad(int32_t x, int32_t y) {
     if (g_pScene) g_pScene->PlaySoundOnceAtX("effect_text_bad", x, y);
 }
 
 bool SameWords(const char16_t* a, const char16_t* b) { return a && b && std::u16string_view(a) == b; }
+
+// A warning that would rise over an open panel (a refusal from one of its buttons, the building's
+// lines under it) rises beside the panels instead, at the same height: to their right, or to their
+// left where the screen ends first.
+void KeepOffPanels(CFloatingEffect* warning, float halfW, float halfH, float screenW) {
+    if (!g_pMap) return;
+    const MapHintArea& area = WorldHintArea();
+    const float rise = (kEffectRiseSpeed + kEffectRiseRandom) * warning->life;
+    const auto whole = [](float v) { return static_cast<int32_t>(std::floor(v)); };
+    const MapHintArea::Rect path{whole(warning->x - halfW), whole(warning->y - halfH - rise),
+                                 whole(warning->x + halfW) + 1, whole(warning->y + halfH) + 1};
+    if (!area.CoversPanel(path)) return;
+    const MapHintArea::Rect u = area.PanelBounds();
+    const float gap = static_cast<float>(ScaleXInt(kWarningEdgeGap));
+    const float right = static_cast<float>(u.right) + gap + halfW;
+    const float left = static_cast<float>(u.left) - gap - halfW;
+    if (right + halfW + gap <= screenW)
+        warning->x = right;
+    else if (left - halfW - gap >= 0.0f)
+        warning->x = left;
+}
+
+float WarningScreenWidth() { return static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024); }
 
 // A warning takes the place of the same words still rising, so a repeated click moves them to the
 // pointer instead of piling up copies; its words stay inside the screen across.
@@ -36,8 +64,9 @@ void AddWarning(MapEffectLists& effects, CTextEffect* warning) {
         auto* shown = dynamic_cast<CTextEffect*>(effects.ScreenEffects[k]);
         if (shown && !shown->finished && SameWords(shown->Text(), warning->Text())) shown->finished = 1;
     }
+    const float screenW = WarningScreenWidth();
+    KeepOffPanels(warning, warning->Width() / 2.0f, warning->Height() / 2.0f, screenW);
     const float half = warning->Width() / 2.0f + static_cast<float>(ScaleXInt(kWarningEdgeGap));
-    const auto screenW = static_cast<float>(g_pScene ? g_pScene->GetScreenWidth() : 1024);
     if (2.0f * half <= screenW) warning->x = std::clamp(warning->x, half, screenW - half);
     effects.ScreenEffects.Add(warning);
 }
@@ -144,6 +173,8 @@ void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t
         return;
     }
     WarnPlayBad(x, y);
-    effects.ScreenEffects.Add(
-        new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor));
+    auto* text = new CResourceEffectText(0, static_cast<float>(x), static_cast<float>(y), missing, factor);
+    // Its words and icons lie centred on its point, one row of icons high.
+    KeepOffPanels(text, -text->titleOffsetX, ScaleY(kWarningRowHeight) / 2.0f, WarningScreenWidth());
+    effects.ScreenEffects.Add(text);
 }

@@ -40,6 +40,8 @@ const char16_t* CTextEffect::Text() const {
 
 float CTextEffect::Width() const { return effect_text::Width(EffectWarningFont(), Text()) * scale; }
 
+float CTextEffect::Height() const { return effect_text::Height(EffectWarningFont()) * scale; }
+
 void CTextEffect::FitInto(float boxWidth, float boxHeight, float largest) {
     scale = largest;
     const char16_t* text = Text();

@@ -14,8 +14,9 @@ public:
     CEffect* Clone() override;
     // The words it shows; null when it has none.
     const char16_t* Text() const;
-    // How wide its words are drawn across.
+    // How wide its words are drawn across, and how tall.
     float Width() const;
+    float Height() const;
 
     float scale = 1.0f;
     int32_t textIndex = -1;

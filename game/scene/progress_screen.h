@@ -26,6 +26,22 @@ public:
     // Whether the notice has raised the world's population (it has had its first update).
     bool HasStarted() const { return started_; }
 
+    // A later notice waiting behind this one takes its banner over once this one has come fully in
+    // (counting, holding or fading): this one goes to its end, to be finished by its next update,
+    // and the later one comes in from as far as this one is shown, so the banner stays up and shows
+    // the later increase and reason. A run of notices reads as one banner with the latest number.
+    // True when it gave way.
+    bool GiveWayTo(CProgressScreen& later) {
+        if (Finished || State < 1 || State > 2) return false;
+        if (later.Time < Alpha) later.Time = Alpha;
+        State = 3;
+        return true;
+    }
+
+    // Where the banner stands on the screen (pixels): below the HUD's top row and the pointers along
+    // the screen's top edge. False without its picture.
+    static bool BannerRect(int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+
     float Time = 0.0f;
     int32_t State = 0;  // 0 appearing, 1 counting and holding, 2 fading out, 3 finished
     float Alpha = 0.0f;

@@ -75,6 +75,10 @@ public:
     int32_t NoticeUnderWindows() const;
     // 1 while a window stands over the world, a quest's talk pages over the running map included.
     int32_t WindowOverWorld() const;
+    // The world draws the head notice under its HUD and the pointers along the screen's edges, so
+    // that neither is hidden by the banner; the scene then draws it no more in this frame. A world
+    // that does not draws it as before: after the tips, or under modal windows.
+    void DrawNoticeUnderHud();
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);
     int32_t EffectCount() const { return effects.count; }
@@ -229,6 +233,7 @@ private:
     TArray<c_File*> files;
     c_File* lastFoundFile_ = nullptr;  // one of `files`, or null
     TArray<CProgressScreen*> progressScreens;
+    bool noticeDrawn_ = false;  // the world has drawn the head notice in this frame
     TArray<CMenu*> menus;
     TArray<CAnimationMaskDesc*> masks;
     TArray<int32_t> maskIndex;

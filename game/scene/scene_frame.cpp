@@ -51,7 +51,8 @@ int32_t CScene::Update() {
     undrawnTime += dt;
     stepMs = -1;
 
-    // Only the head notice runs; a finished one gives way to the next in the same frame.
+    // Only the head notice runs; a finished one gives way to the next in the same frame, and one
+    // fully shown gives way to a later one waiting.
     while (progressScreens.count > 0) {
         CProgressScreen* head = progressScreens[0];
         if (!head) {
@@ -59,6 +60,9 @@ int32_t CScene::Update() {
             continue;
         }
         head->Update(dt);
+        // A later notice takes the banner over: the head ends now and the later one runs on.
+        CProgressScreen* later = progressScreens.count > 1 ? progressScreens[1] : nullptr;
+        if (!head->Finished && later && head->GiveWayTo(*later)) head->Update(0.0f);
         if (!head->Finished) break;
         delete head;
         progressScreens.RemoveAt(0);
@@ -128,12 +132,13 @@ int32_t CScene::Draw() {
             break;
         }
     }
+    noticeDrawn_ = false;
     if (start < 0) {
         if (SceneWorld()) SceneWorld()->Draw(1.0f);
         start = 0;
     }
     const bool noticeUnder = NoticeUnderWindows() != 0;
-    if (noticeUnder) DrawHeadNotice();
+    if (noticeUnder && !noticeDrawn_) DrawHeadNotice();
     for (int32_t i = start; i < menus.count; ++i) {
         CMenu* m = menus[i];
         if (!m || m->closed) continue;
@@ -142,8 +147,14 @@ int32_t CScene::Draw() {
     }
     if (g_pTips) g_pTips->Draw(1.0f);
     undrawnTime = 0.0f;
-    if (!noticeUnder) DrawHeadNotice();
+    if (!noticeUnder && !noticeDrawn_) DrawHeadNotice();
+    noticeDrawn_ = false;
     return 1;
+}
+
+void CScene::DrawNoticeUnderHud() {
+    DrawHeadNotice();
+    noticeDrawn_ = true;
 }
 
 void CScene::DrawHeadNotice() {

@@ -263,12 +263,22 @@ void CTipDesc::Draw(float drawAlpha) {
     // The world has moved its view since the update: a tip that follows its building lights it where
     // it is drawn now (the step's end waits for the next update).
     if (active && TipHooks().followTarget) TipHooks().followTarget(*this);
+    // The arrows come last, over the text box and its frame.
+    const bool arrowsLast = TipHooks().drawArrows != nullptr;
     if (TipHooks().drawSpotlight)
-        TipHooks().drawSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, horizontalArrows, verticalArrows, arrowTime, a);
+        TipHooks().drawSpotlight(zoneX, zoneY, zoneW, zoneH, rectangle, arrowsLast ? 0 : horizontalArrows,
+                                 arrowsLast ? 0 : verticalArrows, arrowTime, a);
+    const auto drawArrows = [&] {
+        if (arrowsLast)
+            TipHooks().drawArrows(zoneX, zoneY, zoneW, zoneH, horizontalArrows, verticalArrows, arrowTime, a);
+    };
     if (textW > 0 && textH > 0 && TipHooks().drawFrame)
         TipHooks().drawFrame(textX - ScaleXInt(kTipFrameMargin), textY - ScaleYInt(kTipFrameMargin),
                              textW + 2 * ScaleXInt(kTipFrameMargin), textH + 2 * ScaleYInt(kTipFrameMargin), a, avatar);
-    if (lines.count == 0 || !g_pScene) return;
+    if (lines.count == 0 || !g_pScene) {
+        drawArrows();
+        return;
+    }
     const int32_t font = TipInterfaceFont();
     const float lineHeight = g_pScene->GetFontHeight(font) * textScale;
     float top = static_cast<float>(textY) + static_cast<float>(textH) / 2.0f -
@@ -279,6 +289,7 @@ void CTipDesc::Draw(float drawAlpha) {
                            top, textScale, kTipStateWord, colour, 0, 0, -1);
         top += lineHeight;
     }
+    drawArrows();
 }
 
 int32_t CTipDesc::FilterClick(int32_t code, int32_t position, int32_t release) {

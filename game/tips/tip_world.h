@@ -33,6 +33,10 @@ struct TipWorldHooks {
     void (*drawSpotlight)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
                           int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha) = nullptr;
     void (*drawFrame)(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, int32_t figure) = nullptr;
+    // Only the arrows that point at the lit box; with it, the tip draws its arrows over its text box,
+    // so that a box standing near the lit spot never hides the arrow on its side.
+    void (*drawArrows)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t horizontalArrows,
+                       int32_t verticalArrows, float arrowTime, float alpha) = nullptr;
     // A press that asks for the pause menu (Esc, or the left button on the HUD's Menu button) opens
     // it and gives 1; any other press gives 0. A tip holds every other press, never this one.
     int32_t (*openPauseMenu)(int32_t code, int32_t position) = nullptr;

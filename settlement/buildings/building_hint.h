@@ -8,6 +8,7 @@
 class CBuilding;
 class CControl;
 class CResource;
+struct TextureRecord;
 
 // The state of one drawing of a building's information panel: the fonts, the alphas, the
 // content size and the place of the row being drawn.
@@ -50,6 +51,15 @@ CControl* BuildingHintButton(int32_t index);
 void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer* offer);
 // Draws the chosen button with its cost row, or the fire button; hides what is not offered.
 void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, BuildingHintOffer& offer);
+// What every action row of the panel shares: a number as the panel writes it, green or red (red
+// when too little is at hand) at the panel's alpha; the separator with the action's button under it
+// at xb (the row then below the button); one resource of the cost row, its icon on the row and its
+// amount after it, giving the x after the amount. The icon's column with its gap, before the amount.
+std::u16string BuildingHintNumber(int32_t n);
+uint32_t BuildingHintNumberColour(bool red, float p);
+void BuildingHintPlaceButton(BuildingHintPass& pass, CControl& button, int32_t xb, bool enabled);
+float BuildingHintDrawAmount(const BuildingHintPass& pass, TextureRecord* icon, float x, int32_t amount, bool red);
+float BuildingHintIconStep(const BuildingHintPass& pass);
 // The tear-down offer's cost row measured, and its button and row drawn; the button is hidden
 // when it is not offered.
 void BuildingHintMeasureTearDown(BuildingHintPass& pass, BuildingHintOffer* offer);

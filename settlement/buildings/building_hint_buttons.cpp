@@ -24,26 +24,51 @@ namespace {
 constexpr float OfferkHintRepairShare = 0.25f;
 constexpr int32_t OfferkHintFireButton = 4;
 
-std::u16string OfferHintNumber(int32_t n) {
-    std::u16string out;
-    for (char c : std::to_string(n)) out += static_cast<char16_t>(c);
-    return out;
-}
-
 CResource* OfferHintResourceKind(int32_t kind) {
     return kind >= 0 && kind < WorldEconomy().Resources.count ? WorldEconomy().Resources[kind] : nullptr;
-}
-
-uint32_t OfferHintNumberColour(bool red, float p) {
-    const float v = 255.0f * p;
-    const uint32_t alpha = !(v > 0.0f) ? 0u : (v >= 255.0f ? 255u : static_cast<uint32_t>(v));
-    return alpha << 24 | (red ? 0xFF0000u : 0x00FF00u);
 }
 
 void OfferHintHide(int32_t index) {
     if (CControl* c = BuildingHintButton(index)) c->visible = 0;
 }
 }  // namespace
+
+std::u16string BuildingHintNumber(int32_t n) {
+    std::u16string out;
+    for (char c : std::to_string(n)) out += static_cast<char16_t>(c);
+    return out;
+}
+
+uint32_t BuildingHintNumberColour(bool red, float p) {
+    const float v = 255.0f * p;
+    const uint32_t alpha = !(v > 0.0f) ? 0u : (v >= 255.0f ? 255u : static_cast<uint32_t>(v));
+    return alpha << 24 | (red ? 0xFF0000u : 0x00FF00u);
+}
+
+void BuildingHintPlaceButton(BuildingHintPass& pass, CControl& button, int32_t xb, bool enabled) {
+    WorldHintPictures().DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+    pass.row += static_cast<float>(8 * pass.f.t);
+    button.visible = 1;
+    button.enabled = enabled ? 1 : 0;
+    button.x = xb;
+    button.y = static_cast<int32_t>(pass.row);
+    button.Draw(pass.a);
+    pass.row += static_cast<float>(button.height);
+}
+
+float BuildingHintIconStep(const BuildingHintPass& pass) { return static_cast<float>(27 * pass.f.k + 5 * pass.f.k); }
+
+float BuildingHintDrawAmount(const BuildingHintPass& pass, TextureRecord* icon, float x, int32_t amount, bool red) {
+    const int32_t k = pass.f.k, t = pass.f.t;
+    if (icon)
+        grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon, 0, 0,
+                     icon->width, icon->height, pass.textColour, 0);
+    x += BuildingHintIconStep(pass);
+    const std::u16string text = BuildingHintNumber(amount);
+    const float ym = pass.row + 27.0f * pass.sy / 2.0f;
+    HintPanelTextLeftMid(pass.costFont, text.c_str(), x, ym, pass.costScale, BuildingHintNumberColour(red, pass.p));
+    return x + HintPanelTextWidth(pass.costFont, text.c_str(), pass.costScale);
+}
 
 BuildingHintOffer::~BuildingHintOffer() {
     for (int32_t k = 0; k < cost.count; ++k) delete cost[k];
@@ -101,11 +126,11 @@ void BuildingHintChooseOffer(const CBuilding& building, BuildingHintPass& pass, 
     if (offer->tearDown) BuildingHintMeasureTearDown(pass, offer);
     if (offer->index < 0) return;
     float r = 5.0f * pass.sx + pass.builderIconW +
-              HintPanelTextWidth(pass.costFont, OfferHintNumber(offer->builders).c_str(), pass.costScale);
+              HintPanelTextWidth(pass.costFont, BuildingHintNumber(offer->builders).c_str(), pass.costScale);
     for (int32_t i = 0; i < offer->cost.count; ++i)
         if (offer->cost[i])
             r += 42.0f * pass.sx +
-                 HintPanelTextWidth(pass.costFont, OfferHintNumber(offer->cost[i]->Stock).c_str(), pass.costScale);
+                 HintPanelTextWidth(pass.costFont, BuildingHintNumber(offer->cost[i]->Stock).c_str(), pass.costScale);
     offer->costWidth = r;
     pass.hc += 27 * t + 8 * t;
     if (static_cast<int32_t>(r) > pass.wc) pass.wc = static_cast<int32_t>(r);
@@ -127,16 +152,12 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
     for (int32_t i = 3; i <= 7; ++i)
         if (i != offer.index && i != OfferkHintFireButton) OfferHintHide(i);
     if (offer.index >= 0) {
-        WorldHintPictures().DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
-        pass.row += static_cast<float>(8 * t);
         CControl* button = BuildingHintButton(offer.index);
         if (button) {
-            button->visible = 1;
-            button->enabled = offer.enabled ? 1 : 0;
-            button->x = xb;
-            button->y = static_cast<int32_t>(pass.row);
-            button->Draw(pass.a);
-            pass.row += static_cast<float>(button->height);
+            BuildingHintPlaceButton(pass, *button, xb, offer.enabled);
+        } else {
+            WorldHintPictures().DrawSeparator(pass.x, static_cast<int32_t>(pass.row), pass.width, 0, pass.a);
+            pass.row += static_cast<float>(8 * t);
         }
         float x = pass.xc - offer.costWidth / 2.0f;
         const float ym = pass.row + 27.0f * pass.sy / 2.0f;
@@ -147,27 +168,20 @@ void BuildingHintDrawOffer(const CBuilding& building, BuildingHintPass& pass, Bu
                          pass.textColour, 0);
         }
         x += 5.0f * pass.sx + pass.builderIconW;
-        const std::u16string builders = OfferHintNumber(offer.builders);
+        const std::u16string builders = BuildingHintNumber(offer.builders);
         const bool fewIdle = !offer.neverRed && CountIdleWorkers(*g_pMap) < offer.builders;
         HintPanelTextLeftMid(pass.costFont, builders.c_str(), x, ym, pass.costScale,
-                             OfferHintNumberColour(fewIdle, pass.p));
+                             BuildingHintNumberColour(fewIdle, pass.p));
         x += HintPanelTextWidth(pass.costFont, builders.c_str(), pass.costScale);
         for (int32_t i = 0; i < offer.cost.count; ++i) {
             const CResource* item = offer.cost[i];
             if (!item) continue;
             x += 10.0f * pass.sx;
             const CResource* kindRecord = OfferHintResourceKind(item->Kind);
-            if (TextureRecord* icon =
-                    kindRecord && kindRecord->IconId >= 0 ? g_pScene->GetTextureImage(kindRecord->IconId) : nullptr)
-                grDrawSprite(0x65010404u, static_cast<int32_t>(x), static_cast<int32_t>(pass.row), 27 * k, 27 * t, icon,
-                             0, 0, icon->width, icon->height, pass.textColour, 0);
-            x += static_cast<float>(27 * k + 5 * k);
-            const std::u16string amount = OfferHintNumber(item->Stock);
+            TextureRecord* icon =
+                kindRecord && kindRecord->IconId >= 0 ? g_pScene->GetTextureImage(kindRecord->IconId) : nullptr;
             const int32_t stock = kindRecord ? kindRecord->GetStock() : 0;
-            const bool short_ = !offer.neverRed && stock < item->Stock;
-            HintPanelTextLeftMid(pass.costFont, amount.c_str(), x, ym, pass.costScale,
-                                 OfferHintNumberColour(short_, pass.p));
-            x += HintPanelTextWidth(pass.costFont, amount.c_str(), pass.costScale);
+            x = BuildingHintDrawAmount(pass, icon, x, item->Stock, !offer.neverRed && stock < item->Stock);
         }
         if (button) button->DrawHint(pass.a);
         pass.row = static_cast<float>(static_cast<int32_t>(pass.row + 27.0f * pass.sy));

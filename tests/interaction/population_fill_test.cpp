@@ -151,8 +151,8 @@ TEST_F(PopulationFillTest, TheFullFillLiesInsideItsTroughAtEveryWindowSize) {
         ASSERT_GT(Drawn(q, full).w(), 0.0f) << where;
         ExpectFillInTrough("menu_artifact/bar_empty_1.png", Drawn(q, banner), Drawn(q, full), "notice at " + where);
         if (size.w == 1024) {
-            EXPECT_EQ(Drawn(q, full).x1, 325);
-            EXPECT_EQ(Drawn(q, full).y1, 85);
+            EXPECT_EQ(Drawn(q, full).x1, 404);  // the banner below the HUD's top row, at 0.58 of its size
+            EXPECT_EQ(Drawn(q, full).y1, 97);
         }
     }
 }

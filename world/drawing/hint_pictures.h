@@ -49,3 +49,6 @@ int32_t TipArrowPlaces(int32_t x, int32_t y, int32_t width, int32_t height, int3
 // Darkens the screen around the rectangle, edges its opening and points at it with arrows.
 void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle, int32_t horizontalArrows,
                       int32_t verticalArrows, float arrowTime, float alpha);
+// Only the arrows that point at the rectangle.
+void DrawTipArrows(int32_t x, int32_t y, int32_t width, int32_t height, int32_t horizontalArrows,
+                   int32_t verticalArrows, float arrowTime, float alpha);

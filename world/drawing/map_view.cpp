@@ -227,6 +227,9 @@ void CMap::Draw(float alpha) {
     ViewDrawLightning(*this, alpha);
     for (int32_t k = 0; k < Records.Highlights.count; ++k)
         if (Records.Highlights[k]) Records.Highlights[k]->Draw(alpha);
+    // The population notice under the panels, the quests' icons, the pointers along the screen's
+    // edges and the HUD.
+    if (g_pScene) g_pScene->DrawNoticeUnderHud();
     for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
         if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->DrawHint(alpha);
     for (int32_t k = 0; k < UnitReg.Units.count; ++k)

@@ -65,7 +65,13 @@ void DrawTipSpotlight(int32_t x, int32_t y, int32_t width, int32_t height, int32
         DrawSpotlightWhole(cap, x, y, width, height, dim);
     }
 
-    TextureRecord* arrow = SpotlightPicture(slots.arrow);
+    DrawTipArrows(x, y, width, height, horizontalArrows, verticalArrows, arrowTime, alpha);
+}
+
+void DrawTipArrows(int32_t x, int32_t y, int32_t width, int32_t height, int32_t horizontalArrows,
+                   int32_t verticalArrows, float arrowTime, float alpha) {
+    if (!g_pMap || !g_pScene) return;
+    TextureRecord* arrow = SpotlightPicture(WorldHintPictures().arrow);
     if (!arrow) return;
     const uint32_t full = SpotlightWhite(alpha * 255.0f);
     const auto timeMs = static_cast<int32_t>(arrowTime * 1000.0f);

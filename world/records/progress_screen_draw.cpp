@@ -21,6 +21,15 @@ constexpr uint32_t kNoticeAddWord = 0x25010402;
 constexpr int32_t kNoticeReasonCount = 12;
 // Where the notice's fill starts from the banner's corner.
 constexpr int32_t kNoticeFillX = 133, kNoticeFillY = 93;
+// The banner stands just below the HUD's top row and its ornament, in the band above the cards and
+// tips (1024 x 768 layout units for its top edge), at this share of its picture's size so that it
+// ends above them; the pointers along the screen's top edge and the HUD are drawn over it.
+constexpr float kNoticeTop = 44.0f;
+constexpr float kNoticeScale = 0.58f;
+// The title line and the reason under it, from the banner's top edge (its picture's pixels).
+constexpr float kNoticeTitleLine = 43.0f, kNoticeReasonLine = 70.0f;
+// The tallest its two lines are written (layout units).
+constexpr float kNoticeLineHeight = 17.0f;
 
 TextureRecord* NoticePicture(InterfaceEntry entry) {
     const int32_t id = WorldRecords().GetInterfaceSprite(entry);
@@ -57,6 +66,17 @@ const char16_t* CProgressScreen::GetSubText() const {
     }
 }
 
+bool CProgressScreen::BannerRect(int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    if (!g_pMap || !g_pScene) return false;
+    const TextureRecord* bar = NoticePicture(InterfaceEntry::ProgressBarEmpty);
+    if (!bar) return false;
+    *width = static_cast<int32_t>(static_cast<float>(bar->width) * kNoticeScale);
+    *height = static_cast<int32_t>(static_cast<float>(bar->height) * kNoticeScale);
+    *x = static_cast<int32_t>(ScaleX(512.0f)) - *width / 2;
+    *y = static_cast<int32_t>(ScaleY(kNoticeTop));
+    return true;
+}
+
 int32_t CProgressScreen::Draw(float alpha) {
     if (Finished || !g_pMap || !g_pScene) return 1;
     const float c = Alpha * alpha * 255.0f;
@@ -68,21 +88,22 @@ int32_t CProgressScreen::Draw(float alpha) {
     }
     const uint32_t level = NoticeByte(c * e);
     const uint32_t glow = 0xFF000000u | level << 16 | level << 8 | level;
-    const int32_t wide = ScaleXInt(1);
-    // The banner is drawn at its own size, so the fill keeps its place in the banner's trough at
-    // every window size: (133, 93) from the banner's corner, (325, 85) on a 1024 x 768 screen.
-    const int32_t bannerX = 192 * wide, bannerY = static_cast<int32_t>(ScaleY(-8.0f));
-    if (TextureRecord* bar = NoticePicture(InterfaceEntry::ProgressBarEmpty)) {
-        const int32_t x = bannerX, y = bannerY;
-        grDrawSprite(kNoticeWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, white, 0);
-        grDrawSprite(kNoticeAddWord, x, y, bar->width, bar->height, bar, 0, 0, bar->width, bar->height, glow, 0);
+    // The banner keeps its picture's proportions at every window size, so the fill keeps its place
+    // in the banner's trough: (133, 93) of the picture's pixels from its corner.
+    int32_t bannerX = 0, bannerY = 0, bannerW = 0, bannerH = 0;
+    const bool banner = BannerRect(&bannerX, &bannerY, &bannerW, &bannerH);
+    if (TextureRecord* bar = banner ? NoticePicture(InterfaceEntry::ProgressBarEmpty) : nullptr) {
+        grDrawSprite(kNoticeWord, bannerX, bannerY, bannerW, bannerH, bar, 0, 0, bar->width, bar->height, white, 0);
+        grDrawSprite(kNoticeAddWord, bannerX, bannerY, bannerW, bannerH, bar, 0, 0, bar->width, bar->height, glow, 0);
     }
-    if (TextureRecord* full = NoticePicture(InterfaceEntry::PopulationBarFull)) {
-        const int32_t w =
+    const auto inBanner = [](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * kNoticeScale); };
+    if (TextureRecord* full = banner ? NoticePicture(InterfaceEntry::PopulationBarFull) : nullptr) {
+        const int32_t source =
             static_cast<int32_t>(static_cast<float>(full->width) * BarShare(WorldEconomy().ShownPopulation));
-        const int32_t x = bannerX + kNoticeFillX, y = bannerY + kNoticeFillY;
-        grDrawSprite(kNoticeWord, x, y, w, full->height, full, 0, 0, w, full->height, white, 0);
-        grDrawSprite(kNoticeAddWord, x, y, w, full->height, full, 0, 0, w, full->height, glow, 0);
+        const int32_t x = bannerX + inBanner(kNoticeFillX), y = bannerY + inBanner(kNoticeFillY);
+        const int32_t w = inBanner(source), h = inBanner(full->height);
+        grDrawSprite(kNoticeWord, x, y, w, h, full, 0, 0, source, full->height, white, 0);
+        grDrawSprite(kNoticeAddWord, x, y, w, h, full, 0, 0, source, full->height, glow, 0);
     }
     const int32_t font = WorldFonts().MenuFont;
     const char16_t* title = NoticeText(InterfaceEntry::ProgressTitle);
@@ -97,12 +118,14 @@ int32_t CProgressScreen::Draw(float alpha) {
     const float subWidth = g_pScene->GetTextWidth(font, sub);
     const float plusWidth = plus->width, plusHeight = plus->height;
     const float w = numberWidth + titleWidth + ScaleX(5.0f) + plusWidth;
+    const float across = ScaleX(360.0f) * kNoticeScale, tall = ScaleY(kNoticeLineHeight);
     float h = 1.0f;
-    if (w > ScaleX(360.0f)) h = ScaleX(360.0f) / w;
-    if (lineHeight * h > ScaleY(26.0f)) h = ScaleY(26.0f) / lineHeight;
-    if (subWidth * h > ScaleX(360.0f)) h = ScaleX(360.0f) / subWidth;
-    if (lineHeight * h > ScaleY(26.0f)) h = ScaleY(26.0f) / lineHeight;
-    const float line = ScaleY(45.0f - 10.0f);
+    if (w > across) h = across / w;
+    if (lineHeight * h > tall) h = tall / lineHeight;
+    if (subWidth * h > across) h = across / subWidth;
+    if (lineHeight * h > tall) h = tall / lineHeight;
+    const auto top = static_cast<float>(bannerY);
+    const float line = top + kNoticeTitleLine * kNoticeScale;
     const float x0 = ScaleX(512.0f) - w * h / 2.0f;
     g_pScene->DrawText(font, title, x0, line, h, kNoticeWord, white, 0, -1, 0);
     const float plusX = x0 + h * (ScaleX(5.0f) + titleWidth);
@@ -110,6 +133,7 @@ int32_t CProgressScreen::Draw(float alpha) {
                  static_cast<int32_t>(plusWidth * h), static_cast<int32_t>(plusHeight * h), plus, 0, 0, plus->width,
                  plus->height, white, 0);
     g_pScene->DrawText(font, number.c_str(), plusX + plusWidth * h, line, h, kNoticeWord, white, 0, -1, 0);
-    g_pScene->DrawText(font, sub, ScaleX(512.0f), ScaleY(72.0f - 10.0f), h, kNoticeWord, white, 0, 0, 0);
+    g_pScene->DrawText(font, sub, ScaleX(512.0f), top + kNoticeReasonLine * kNoticeScale, h, kNoticeWord, white, 0, 0,
+                       0);
     return 1;
 }

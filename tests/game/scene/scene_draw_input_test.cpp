@@ -42,6 +42,27 @@ TEST_F(SceneTest, UnderAModalWindowTheNoticeIsDrawnBeneathTheWindowsAndRunsOn) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "tips.draw", "notice.draw"}));
 }
 
+// A world that draws the head notice under its HUD and the pointers along the screen's edges: the
+// scene draws it no more in that frame, over the windows or under them; a frame whose world is
+// hidden by an opaque window draws it as before.
+TEST_F(SceneTest, AWorldThatDrawsTheNoticeUnderItsHudHasItDrawnOnce) {
+    map_.drawsNotice = true;
+    Push(new FakeMenu("modeless", 2, 0));
+    scene_->QueueProgressScreen(new FakeNotice("notice", 3));
+    scene_->Draw();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "notice.draw", "map.hud", "modeless.draw", "tips.draw"}));
+    Push(new FakeMenu("modal", 2, 1, 2));
+    Calls().clear();
+    scene_->Draw();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "notice.draw", "map.hud", "modeless.draw", "modal.draw",
+                                                 "tips.draw"}));
+    auto* cover = Push(new FakeMenu("cover", 9, 0));
+    cover->opaque = 1;
+    Calls().clear();
+    scene_->Draw();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"notice.draw", "cover.draw", "tips.draw"}));
+}
+
 TEST_F(SceneTest, TheTipsSeeKeysAndButtonsFirst) {
     tips_.swallow = 1;
     EXPECT_EQ(scene_->OnKeyDown(1, (4 << 16) | 3), 1);

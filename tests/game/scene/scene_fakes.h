@@ -35,7 +35,14 @@ public:
         dts.push_back(dt);
         return 1;
     }
-    void Draw(float) override { Note("map.draw"); }
+    // With `drawsNotice`, as the real world: the head notice under its HUD.
+    void Draw(float) override {
+        Note("map.draw");
+        if (!drawsNotice) return;
+        g_pScene->DrawNoticeUnderHud();
+        Note("map.hud");
+    }
+    bool drawsNotice = false;
     int32_t OnInput(int32_t code, int32_t position) override {
         Note("map.input " + std::to_string(code) + " " + std::to_string(position));
         return 1;

@@ -1,5 +1,8 @@
 #include "tests/game/tips/tips_fixture.h"
+
 #include "tests/support/building_test_access.h"
+#include <string>
+#include <vector>
 
 namespace tips_test {
 namespace {
@@ -240,6 +243,37 @@ TEST_F(TipsTest, TheShopTipClosesTheShopAndPutsACityHallOnThePointer) {
     EXPECT_EQ(world_.Placement.PlacementDesc, 1);
     EXPECT_EQ(world_.Placement.PlacementWidth, 3);
     EXPECT_EQ(world_.Placement.PlacementHeight, 2);
+}
+
+// A tip's arrows around its lit spot are drawn over its text box: a box standing near the spot (the
+// obelisk's step puts it just above) never hides the arrow on its side. The spotlight itself, drawn
+// first, draws none of them.
+std::vector<std::string>& DrawCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+TEST_F(TipsTest, TheArrowsAroundTheSpotComeOverTheTextBox) {
+    WriteTips(
+        "[T]\r\nTextName=HELLO\r\nTextX=300\r\nTextY=250\r\nTextW=400\r\nTextH=80\r\nZoneX=412\r\n"
+        "ZoneY=284\r\nZoneW=200\r\nZoneH=200\r\nHitTestX=432\r\nHitTestY=304\r\nHitTestW=160\r\n"
+        "HitTestH=160\r\n");
+    Write("data/translation.ini", "[TipText]\r\nHELLO=The obelisk\r\n");
+    iniFreeAll();
+    DrawCalls().clear();
+    TipHooks().drawSpotlight = [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t h, int32_t v, float, float) {
+        DrawCalls().push_back("spotlight " + std::to_string(h) + " " + std::to_string(v));
+    };
+    TipHooks().drawFrame = [](int32_t, int32_t, int32_t, int32_t, float, int32_t) { DrawCalls().push_back("frame"); };
+    TipHooks().drawArrows = [](int32_t x, int32_t y, int32_t, int32_t, int32_t h, int32_t v, float, float) {
+        DrawCalls().push_back("arrows " + std::to_string(h) + " " + std::to_string(v) + " at " + std::to_string(x) +
+                              ", " + std::to_string(y));
+    };
+    CTipDesc* tip = ShowFaded("T");
+    ASSERT_NE(tip, nullptr);
+    tip->Draw(1.0f);
+    const std::vector<std::string> expected = {"spotlight 0 0", "frame", "arrows 1 1 at 412, 284"};
+    EXPECT_EQ(DrawCalls(), expected);
 }
 
 }  // namespace

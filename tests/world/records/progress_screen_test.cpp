@@ -1,4 +1,6 @@
 // The population notice's run through its states, alone and queued, and after a save and load.
+#include <vector>
+
 #include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "tests/world/scene_world_fixture.h"
@@ -102,4 +104,40 @@ TEST_F(ProgressScreenTest, ALoadedNoticeStartsAgainWithItsRecord) {
     EXPECT_EQ(loaded.FromPopulation, 3);
     EXPECT_EQ(loaded.ToPopulation, -25536);
     EXPECT_EQ(loaded.Index, 21);
+}
+
+// Three notices queued at once (a building finished, a quest's reward, an achievement): the banner
+// comes in once and shows the latest increase, every notice still raising the population and the
+// achievement granted; the run is over in about one notice's time, and the banner never fades out
+// and in between them.
+TEST_F(ProgressScreenTest, ALaterNoticeTakesTheBannerOverRatherThanWaitingItsTurn) {
+    map_.Economy.Population = 10;
+    auto* achievement = new CAchivmentDesc();
+    achievement->Id = 7;
+    achievement->PopulationBonus = 2;
+    map_.Records.AddAchivmentDesc(achievement);
+    scene_->AddProgressScreen(10, 15, 0, -1);
+    scene_->AddProgressScreen(10, 13, 1, 4);
+    scene_->AddProgressScreen(10, 12, 3, 7);
+    float seconds = 0.0f;
+    bool shown = false, dipped = false;
+    std::vector<int32_t> increases;
+    for (int32_t frame = 0; frame < 1000 && scene_->ProgressScreenAt(0); ++frame) {
+        scene_->stepMs = 40;
+        scene_->Update();
+        seconds += 0.04f;
+        const CProgressScreen* head = scene_->ProgressScreenAt(0);
+        if (!head) break;
+        if (head->Alpha >= 1.0f) shown = true;
+        if (shown && head->State < 2 && head->Alpha < 1.0f) dipped = true;
+        const int32_t increase = head->ToPopulation - head->FromPopulation;
+        if (increases.empty() || increases.back() != increase) increases.push_back(increase);
+    }
+    EXPECT_EQ(map_.Economy.Population, 20);
+    EXPECT_EQ(map_.Economy.ShownPopulation, 20.0f);
+    EXPECT_EQ(achievement->IsGranted, 1);
+    EXPECT_FALSE(dipped) << "the banner faded between two notices";
+    EXPECT_LT(seconds, 7.0f) << "the notices waited their turns";
+    ASSERT_FALSE(increases.empty());
+    EXPECT_EQ(increases.back(), 2) << "the banner ends on the latest increase";
 }
