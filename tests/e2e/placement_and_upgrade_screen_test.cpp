@@ -97,11 +97,7 @@ TEST_F(PlacementAndUpgradeScreenTest, ARoadToolShowsTheGhostOfItsPieceAndItsCost
 TEST_F(PlacementAndUpgradeScreenTest, TheHandsHintLeavesAnOpenPanelAndItsCostsInSight) {
     CMap& map = *g_pMap;
     map.Update(0.0f);
-    CBuilding* building = nullptr;
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k) {
-        CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->IsBuilt() && b->GetType() == 8) building = b;
-    }
+    CBuilding* building = FirstBuiltOfType(map, 8);
     ASSERT_NE(building, nullptr);
     map.Camera.CameraX = std::round(512.0f - CBuildingTestAccess(*building).AnchorX);
     map.Camera.CameraY = std::round(600.0f - CBuildingTestAccess(*building).AnchorY);
@@ -143,11 +139,7 @@ TEST_F(PlacementAndUpgradeScreenTest, TheHandsHintLeavesAnOpenPanelAndItsCostsIn
 TEST_F(PlacementAndUpgradeScreenTest, ARefusalFromAPanelRisesBesideIt) {
     CMap& map = *g_pMap;
     map.Update(0.0f);
-    CBuilding* building = nullptr;
-    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !building; ++k) {
-        CBuilding* b = map.BuildingReg.Buildings[k];
-        if (b && b->IsBuilt() && b->GetType() == 8) building = b;
-    }
+    CBuilding* building = FirstBuiltOfType(map, 8);
     ASSERT_NE(building, nullptr);
     CBuildingTestAccess(*building).Damaged = 1;
     building->IsSelected = 1;

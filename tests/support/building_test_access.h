@@ -73,3 +73,13 @@ struct CBuildingTestAccess {
     int32_t& BlockedAreaFlag;
     int32_t& DrawnMain;
 };
+
+// The first standing, finished building of a kind in a map's registry, or null.
+template <class Map>
+CBuilding* FirstBuiltOfType(Map& map, int32_t type) {
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && b->IsBuilt() && b->GetType() == type) return b;
+    }
+    return nullptr;
+}
