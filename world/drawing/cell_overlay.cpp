@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/graphics/gr_draw.h"
+#include "engine/graphics/render_state.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "settlement/buildings/building.h"
@@ -49,6 +50,17 @@ void OverlayLabels(const CMapEllement& cell, TextureRecord* tile, float x, float
     const float below = y + g_pScene->GetFontHeight(kOverlayLabelFont) * kOverlayLabelScale;
     g_pScene->DrawText(kOverlayLabelFont, label.c_str(), x, below, kOverlayLabelScale, kViewWordNormal, white, 0, 0, 0);
 }
+// A cell the placed kind cannot stand on is shaded over its whole diamond, so that it reads as
+// taken away from the ground around it whatever its own look (a bright special ground, sand, flags);
+// the tile's rim in black outlines it.
+constexpr float kUnusableShade = 0.5f;
+void ShadeUnusableCell(const CMap& map, float x, float y, float c) {
+    const float hw = static_cast<float>(map.Grid.CellWidth) / 2.0f, hh = static_cast<float>(map.Grid.CellHeight) / 2.0f;
+    const float corners[8] = {x - hw, y, x, y - hh, x, y + hh, x + hw, y};  // a strip: left, top, bottom, right
+    const uint32_t shade = ViewByte(c * kUnusableShade) << 24;
+    const uint32_t colours[4] = {shade, shade, shade, shade};
+    grDrawPolygon(state_word::kColourBlended, 4, corners, colours, 0, nullptr);
+}
 // With a road tool in hand, a road piece whose network reaches the city hall: any road for the
 // wood road tool, a stone road for the stone road tool.
 bool JoinedToHallUnderRoadTool(CMap& map, const CMapEllement& cell, const CBuildingDesc* desc) {
@@ -73,14 +85,16 @@ int32_t CMapEllement::DrawOverlay(float alpha) {
     } else {
         const CBuildingDesc* desc = map.BuildingReg.GetBuildingDesc(map.Placement.PlacementDesc);
         const CellPlacementClass kind = ClassifyCellForPlacement(*this, desc ? desc->TypeCode : -1);
-        if (ZoneTag > map.Grid.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable)
+        if (ZoneTag > map.Grid.OpenZoneLevel || Blocked || kind == CellPlacementClass::kUnusable) {
+            ShadeUnusableCell(map, x, y, c);
             OverlayTile(tile, x, y, kViewWordNormal, ViewByte(c) << 24);
-        else if (JoinedToHallUnderRoadTool(map, *this, desc))
+        } else if (JoinedToHallUnderRoadTool(map, *this, desc)) {
             OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 40, 220, 40));
-        else if (kind == CellPlacementClass::kRefused)
+        } else if (kind == CellPlacementClass::kRefused) {
             OverlayTile(tile, x, y, kViewWordNormal, ViewArgb(c, 255, 30, 0));
-        else if (kind == CellPlacementClass::kFavoured)
+        } else if (kind == CellPlacementClass::kFavoured) {
             OverlayTile(tile, x, y, kViewWordAdditive, ViewArgb(255, 204 * alpha, 180 * alpha, 0));
+        }
     }
     if (DebugZoneOverlay) OverlayLabels(*this, tile, x, y, c);
     return 1;
