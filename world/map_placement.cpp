@@ -87,7 +87,7 @@ PlacementRefusal PlacementCellRefusal(const MapGrid& grid, const MapPlacement& p
         return ground;
     }
     if (hasFlags) {
-        if (wet && !channel) return PlacementRefusal::kSoftGround;
+        if (wet && !channel) return t == Terrain::Lava ? PlacementRefusal::kLava : PlacementRefusal::kSoftGround;
         if (!wet && channel) return PlacementRefusal::kNotSwamp;
     }
     if (PlacementOnOtherBuilding(placement, cell)) return PlacementRefusal::kBuilding;
@@ -116,6 +116,12 @@ PlacementRefusalAt PlacementRefusedAt(PlacementRefusal reason, const CMapEllemen
     return at;
 }
 }  // namespace
+
+int32_t PlacementNeededGround(int32_t typeCode) {
+    for (const PlacementTerrainRule& rule : kPlacementRules)
+        if (typeCode >= rule.codesFrom && typeCode <= rule.codesTo) return rule.required[0];
+    return -1;
+}
 
 bool PlacementGroundSuits(int32_t typeCode, Terrain terrain) {
     if (IsWaterTerrain(terrain) || PlacementGroundIsBare(terrain)) return false;
@@ -160,6 +166,8 @@ PlacementRefusalAt WhyPlacementRefused(MapBuildings& buildings, const MapGrid& g
         first.col = col;
         first.row = row;
     }
+    if (first.reason != PlacementRefusal::kNone) first.descIndex = descIndex;
+    if (first.reason == PlacementRefusal::kWrongGround) first.neededGround = PlacementNeededGround(code);
     return first;
 }
 

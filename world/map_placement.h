@@ -20,7 +20,8 @@ enum class PlacementRefusal : int32_t {
     kBareGround,    // ground nothing stands on: rock of the map's edge, a closed cell, the gold source
     kCutOff,        // a cell no villager can reach
     kWetUnreached,  // a reed channel on a wet cell none of whose four side neighbours is firm open ground
-    kSoftGround,    // swamp or lava, which take reed channels only
+    kSoftGround,    // swamp, which takes reed channels only
+    kLava,          // lava, which takes reed channels only
     kNotSwamp,      // reed channels go into swamp or lava only
     kBuilding,      // a building's plot (its yard too), or a piece of road still being laid
     kRoad,          // a road lies there already
@@ -32,7 +33,12 @@ struct PlacementRefusalAt {
     PlacementRefusal reason = PlacementRefusal::kNone;
     int32_t col = -1, row = -1;  // the refused cell
     int32_t buildingId = -1;     // for kBuilding, the building whose plot it is
+    int32_t descIndex = -1;      // the kind being placed
+    int32_t neededGround = -1;   // for kWrongGround, the terrain the kind must stand on; -1 none
 };
+// The terrain a kind of that type code must stand on (the first of its grounds); -1 for a kind
+// without a ground of its own.
+int32_t PlacementNeededGround(int32_t typeCode);
 // The reason CanPlaceBuilding gives 0 (or -1) for the same area; kNone when it gives 1.
 PlacementRefusalAt WhyPlacementRefused(MapBuildings& buildings, const MapGrid& grid, const MapPlacement& placement,
                                        int32_t descIndex, int32_t col, int32_t row, int32_t w, int32_t h);

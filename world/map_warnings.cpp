@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/core/format_args.h"
@@ -100,6 +101,8 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
             return "CANT_PLACE_WET_UNREACHED";
         case PlacementRefusal::kSoftGround:
             return "CANT_PLACE_SOFT_GROUND";
+        case PlacementRefusal::kLava:
+            return "CANT_PLACE_LAVA";
         case PlacementRefusal::kNotSwamp:
             return "CANT_PLACE_NOT_SWAMP";
         case PlacementRefusal::kBuilding: {
@@ -114,7 +117,7 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
         case PlacementRefusal::kTree:
             return "CANT_PLACE_TREE";
         case PlacementRefusal::kWrongGround:
-            return "CANT_PLACE_WRONG_GROUND";
+            return refusal.neededGround >= 0 ? "CANT_PLACE_NEEDS_GROUND" : "CANT_PLACE_WRONG_GROUND";
         case PlacementRefusal::kNoTrees:
             return "CANT_PLACE_NO_TREES";
         case PlacementRefusal::kNone:
@@ -124,9 +127,33 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
     return nullptr;
 }
 
+namespace {
+// A kind refused off its own ground: its name and the name of the ground it needs, or the plain
+// words when either is missing.
+std::u16string CantPlaceNeedsGroundText(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
+    const char16_t* format = g_pScene->GetTextByKey("CANT_PLACE_NEEDS_GROUND", "GlobalText");
+    char groundKey[32];
+    std::snprintf(groundKey, sizeof groundKey, "GROUND_NAME_%d", refusal.neededGround);
+    const char16_t* ground = g_pScene->GetTextByKey(groundKey, "GlobalText");
+    const CBuildingDesc* desc = buildings.GetBuildingDesc(refusal.descIndex);
+    const char16_t* name = desc ? desc->GetNameText() : nullptr;
+    if (!format || !ground || !name) {
+        const char16_t* plain = g_pScene->GetTextByKey("CANT_PLACE_WRONG_GROUND", "GlobalText");
+        return plain ? std::u16string(plain) : std::u16string();
+    }
+    const TextFormatArg args[2] = {TextFormatArg::Text(name), TextFormatArg::Text(ground)};
+    char16_t line[256];
+    FormatTextArgs(line, 256, format, args, 2);
+    return line;
+}
+}  // namespace
+
 std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
     const char* key = CantPlaceReasonKey(refusal, buildings);
-    const char16_t* format = key && g_pScene ? g_pScene->GetTextByKey(key, "GlobalText") : nullptr;
+    if (!key || !g_pScene) return {};
+    if (refusal.reason == PlacementRefusal::kWrongGround && refusal.neededGround >= 0)
+        return CantPlaceNeedsGroundText(refusal, buildings);
+    const char16_t* format = g_pScene->GetTextByKey(key, "GlobalText");
     if (!format) return {};
     // The building whose plot is in the way is named.
     const CBuilding* building = buildings.FindBuilding(refusal.buildingId);

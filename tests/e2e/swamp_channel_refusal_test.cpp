@@ -1,6 +1,7 @@
 // The demo's black swamp with the reed channel tool: a wet cell beside dry ground takes a channel;
 // one with none beside it is refused with words that say to start at the swamp's edge, beside dry
-// ground or a dug channel, not that no one can reach it.
+// ground or a dug channel, not that no one can reach it. A kind off its own ground names the ground
+// it needs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +48,38 @@ TEST_F(SwampChannelRefusalTest, AWetCellAwayFromTheEdgeSaysToStartAtTheEdge) {
         }
     EXPECT_GT(taken, 0) << "no wet cell at the swamp's edge takes a channel";
     EXPECT_GT(refused, 0) << "every wet cell takes a channel: the swamp has no inner cells";
+}
+
+// A kind refused off its own ground names that ground, and a plot reaching the temple ground's
+// lava cell says lava, not soft swamp ground.
+TEST_F(SwampChannelRefusalTest, AGroundRefusalNamesTheGroundItNeedsOrFinds) {
+    CMap& map = *g_pMap;
+    map.Grid.OpenZoneLevel = 100;
+    UpdateBlockedCells(map);
+    struct Case {
+        const char* name;
+        BuildingType kind;
+        int32_t col, row;
+        PlacementRefusal reason;
+        const char16_t* words;
+    };
+    const Case cases[] = {
+        {"a mine on the meadow", BuildingType::Mine, 20, 34, PlacementRefusal::kWrongGround, u"needs stone ground"},
+        {"an altar on the meadow", BuildingType::Altar, 20, 34, PlacementRefusal::kWrongGround, u"needs temple ground"},
+        {"an altar over the temple ground's lava", BuildingType::Altar, 18, 16, PlacementRefusal::kLava, u"lava"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int32_t desc = map.BuildingReg.FindBuildingDescByType(Code(k.kind));
+        ASSERT_GE(desc, 0);
+        ASSERT_NE(map.Grid.GetEllement(k.col, k.row), nullptr);
+        const PlacementRefusalAt why =
+            WhyPlacementRefused(map.BuildingReg, map.Grid, map.Placement, desc, k.col, k.row, 1, 1);
+        EXPECT_EQ(why.reason, k.reason);
+        const std::u16string words = CantPlaceReasonText(why, map.BuildingReg);
+        EXPECT_NE(words.find(k.words), std::u16string::npos) << std::string(words.begin(), words.end());
+        EXPECT_EQ(words.find(u"soft"), std::u16string::npos);
+    }
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ TEST_F(MapPlacementTest, ARefusedCellGivesTheRuleItFails) {
         const char* name;
         int32_t code, terrain, zone, blocked, building, wood, tree;
         R reason;
+        int32_t ground = -1;  // the ground a kind refused off its own ground needs
     };
     const Case cases[] = {
         {"open land", 33, 1, 0, 0, -1, 0, 0, R::kNone},
@@ -151,12 +152,14 @@ TEST_F(MapPlacementTest, ARefusedCellGivesTheRuleItFails) {
         {"a reed channel on a wet cell no one reaches yet", 35, 4, 0, 1, -1, 0, 0, R::kWetUnreached},
         {"a reed channel on lava no one reaches yet", 35, 14, 0, 1, -1, 0, 0, R::kWetUnreached},
         {"a road on swamp", 33, 4, 0, 0, -1, 0, 0, R::kSoftGround},
+        {"an altar on the temple ground's lava", 17, 14, 0, 0, -1, 0, 0, R::kLava},
         {"a reed channel on land", 35, 1, 0, 0, -1, 0, 0, R::kNotSwamp},
         {"a building's plot", 33, 1, 0, 0, 8, 0, 1, R::kBuilding},
         {"a road there", 33, 1, 0, 0, -1, 1, 1, R::kRoad},
         {"a tree", 33, 1, 0, 0, -1, 0, 1, R::kTree},
         {"barren ground", 1, 12, 0, 0, -1, 0, 0, R::kWrongGround},
-        {"an altar off its ground", 17, 1, 0, 0, -1, 0, 0, R::kWrongGround},
+        {"an altar off its ground", 17, 1, 0, 0, -1, 0, 0, R::kWrongGround, 15},
+        {"a wonder off its ground", 48, 1, 0, 0, -1, 0, 0, R::kWrongGround, 19},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -178,6 +181,7 @@ TEST_F(MapPlacementTest, ARefusedCellGivesTheRuleItFails) {
             EXPECT_EQ(why.row, 4);
         }
         EXPECT_EQ(why.buildingId, k.reason == R::kBuilding ? 8 : -1);
+        EXPECT_EQ(why.neededGround, k.ground);
     }
 }
 
