@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,40 @@ TEST_F(DatagenChecksTest, TheMaskListNamesAMaskBesideEveryPicture) {
     const std::string mask = datagen::ReadWholeFile((root_ / "data" / "a.raw").string());
     EXPECT_EQ(mask, std::string("\0\0\xC8\xC8\0\0\xC8\xC8", 8));
     EXPECT_EQ(datagen::ReadWholeFile((root_ / "data" / "sub" / "b.raw").string()).size(), 6u);
+}
+
+// The demo set's translation file, read as the UTF-16 text it is.
+std::u16string DemoTranslation() {
+    std::ifstream in(std::string(KH_DEMO_RUN_DIR) + "/data/translation.ini", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::u16string text;
+    for (size_t k = 0; k + 1 < bytes.size(); k += 2)
+        text.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[k]) | static_cast<uint8_t>(bytes[k + 1]) << 8));
+    return text;
+}
+
+// The texts that tell what a building or the mana globe gives say it as the world does it: an
+// altar or a school raises what the mana globe and the stores hold (not an amount each day), and
+// mana comes back by itself and from the prayers at the altars.
+TEST(DatagenTextsTest, TheGivingTextsSayWhatTheWorldDoes) {
+    struct Case {
+        const char16_t* key;
+        const char16_t* says;
+    };
+    const Case cases[] = {
+        {u"\nSHOP_MENU_HINT_TEXT_13=", u"holds"},
+        {u"\nSHOP_MENU_HINT_TEXT_14=", u"hold"},
+        {u"\nMANA_GROW_TEXT=", u"altar"},
+    };
+    const std::u16string texts = DemoTranslation();
+    for (const Case& k : cases) {
+        const size_t at = texts.find(k.key);
+        ASSERT_NE(at, std::u16string::npos);
+        const std::u16string line = texts.substr(at + 1, texts.find(u'\r', at) - at - 1);
+        SCOPED_TRACE(std::string(line.begin(), line.end()));
+        EXPECT_NE(line.find(k.says), std::u16string::npos);
+        EXPECT_EQ(line.find(u"each day"), std::u16string::npos);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::u16string HudGlobalTexts() {
            u"BUTTON_HINT_01=Send workers here\r\n"
            u"BUTTON_HINT_02=Call the workers off\r\n"
            u"BUTTON_HINT_03=Everyone to the fire!\r\n"
-           u"MANA_GROW_TEXT=Mana grows with every prayer\r\n"
+           u"MANA_GROW_TEXT=Mana refills slowly; villagers praying at the altars add more\r\n"
            u"MENU_BUTTON_MENU_TEXT=Menu\r\n"
            u"MENU_STATISTIC_TEXT=Village\r\n"
            u"MENU_RESOURCE_TEXT=Stores\r\n"

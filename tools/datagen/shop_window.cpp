@@ -103,8 +103,8 @@ std::u16string ShopMenuTexts() {
            u"SHOP_MENU_HINT_TEXT_10=Room for %d more villagers\r\n"
            u"SHOP_MENU_HINT_TEXT_11=Stores %d of each good\r\n"
            u"SHOP_MENU_HINT_TEXT_12=Builders:\r\n"
-           u"SHOP_MENU_HINT_TEXT_13=%d mana each day\r\n"
-           u"SHOP_MENU_HINT_TEXT_14=%d science points each day\r\n"
+           u"SHOP_MENU_HINT_TEXT_13=The mana globe holds %d more\r\n"
+           u"SHOP_MENU_HINT_TEXT_14=The stores hold %d more science points\r\n"
            u"SHOP_MENU_HINT_TEXT_15=Needs a population of:\r\n"
            u"SHOP_MENU_HINT_TEXT_16=Population now:\r\n";
 }
