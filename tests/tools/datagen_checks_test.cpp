@@ -85,18 +85,21 @@ std::u16string DemoTranslation() {
     return text;
 }
 
-// The texts that tell what a building or the mana globe gives say it as the world does it: an
-// altar or a school raises what the mana globe and the stores hold (not an amount each day), and
-// mana comes back by itself and from the prayers at the altars.
+// The texts that tell what a building or the mana globe gives say it as the world does it: the
+// workers' goods come once a day, when the day bar fills; an altar or a school raises what the mana
+// globe and the stores hold (not an amount each day); mana comes back by itself and from the
+// prayers at the altars.
 TEST(DatagenTextsTest, TheGivingTextsSayWhatTheWorldDoes) {
     struct Case {
         const char16_t* key;
         const char16_t* says;
+        const char16_t* never;
     };
     const Case cases[] = {
-        {u"\nSHOP_MENU_HINT_TEXT_13=", u"holds"},
-        {u"\nSHOP_MENU_HINT_TEXT_14=", u"hold"},
-        {u"\nMANA_GROW_TEXT=", u"altar"},
+        {u"\nSHOP_MENU_HINT_TEXT_13=", u"holds", u"each day"}, {u"\nSHOP_MENU_HINT_TEXT_14=", u"hold", u"each day"},
+        {u"\nMANA_GROW_TEXT=", u"altar", u"each day"},         {u"\nSHOP_MENU_HINT_TEXT_9=", u"each day", u"hold"},
+        {u"\nSHOP_MENU_HINT_TEXT_8=", u"each day", u"hold"},   {u"\nBUILD_OUT_RESOURCE_TEXT=", u"each day", u"hold"},
+        {u"\nBUILD_IN_RESOURCE_TEXT=", u"each day", u"hold"},
     };
     const std::u16string texts = DemoTranslation();
     for (const Case& k : cases) {
@@ -105,7 +108,7 @@ TEST(DatagenTextsTest, TheGivingTextsSayWhatTheWorldDoes) {
         const std::u16string line = texts.substr(at + 1, texts.find(u'\r', at) - at - 1);
         SCOPED_TRACE(std::string(line.begin(), line.end()));
         EXPECT_NE(line.find(k.says), std::u16string::npos);
-        EXPECT_EQ(line.find(u"each day"), std::u16string::npos);
+        EXPECT_EQ(line.find(k.never), std::u16string::npos);
     }
 }
 
