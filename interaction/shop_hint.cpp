@@ -97,7 +97,8 @@ struct ShopHintSection {
     const char16_t* placesLabel = nullptr;
     int32_t places = 0;
     bool placesShown = false;  // the inhabitants or workers line
-    bool resources = false;    // the uses and makes lines follow the workers line
+    bool resources = false;    // the makes line follows the workers line
+    bool usesShown = false;    // ... after the uses line
     float placesWidth = 0.0f, usesWidth = 0.0f, makesWidth = 0.0f;
     int32_t height = 0;
     int32_t width = 0;
@@ -141,8 +142,8 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
         ShopHintWiden(s, ShopHintWidth(map, s->valueLine.text, t));
     }
     const bool dwelling = IsHouseType(s->desc->TypeCode);
-    s->resources = !dwelling && s->desc->WorkerKind != kShopHintPriestKind && s->level->Consumption.count > 0 &&
-                   s->level->Production.count > 0;
+    // Workers who take nothing (fishers, woodcutters) still list what they make.
+    s->resources = !dwelling && s->desc->WorkerKind != kShopHintPriestKind && s->level->Production.count > 0;
     if (!dwelling && !s->resources) return;
     s->placesShown = true;
     s->places = s->level->WorkerCapacity;
@@ -165,9 +166,10 @@ void MeasureShopHintSection(CMap& map, ShopHintSection* s, int32_t levelIndex, f
                                              s->level->Consumption, s->places, t);
     s->makesWidth = ShopHintResourceLineWidth(map, ShopHintText(map, InterfaceEntry::ShopHintMakesLabel),
                                               s->level->Production, s->places, t);
-    ShopHintWiden(s, s->usesWidth);
+    s->usesShown = s->level->Consumption.count > 0;
+    if (s->usesShown) ShopHintWiden(s, s->usesWidth);
     ShopHintWiden(s, s->makesWidth);
-    s->height += 2 * ScaleYInt(27);
+    s->height += (s->usesShown ? 2 : 1) * ScaleYInt(27);
 }
 
 void DrawShopHintCentred(CMap& map, const char16_t* text, float centre, float top, float t, uint32_t colour) {
@@ -235,9 +237,11 @@ void DrawShopHintSection(CMap& map, const ShopHintSection& s, int32_t left, int3
     DrawShopHintPlaces(map, s, centre, v, t, colour);
     v += static_cast<float>(ScaleYInt(27));
     if (!s.resources) return;
-    DrawShopHintResources(map, ShopHintText(map, InterfaceEntry::ShopHintUsesLabel), s.level->Consumption, s.places,
-                          s.usesWidth, centre, v, t, colour);
-    v += static_cast<float>(ScaleYInt(27));
+    if (s.usesShown) {
+        DrawShopHintResources(map, ShopHintText(map, InterfaceEntry::ShopHintUsesLabel), s.level->Consumption, s.places,
+                              s.usesWidth, centre, v, t, colour);
+        v += static_cast<float>(ScaleYInt(27));
+    }
     DrawShopHintResources(map, ShopHintText(map, InterfaceEntry::ShopHintMakesLabel), s.level->Production, s.places,
                           s.makesWidth, centre, v, t, colour);
 }

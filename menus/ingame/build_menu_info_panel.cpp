@@ -159,12 +159,23 @@ PanelRow PanelFlowRow(CMap& map, const CBuildMenu& shop, int32_t labelSlot, cons
     return row;
 }
 
+// Whether the level's workers make goods the panel lists.
+bool PanelWorkersMake(const CBuildingDesc& desc, const CBuildingLevelDesc& level) {
+    return !IsHouseType(desc.TypeCode) && desc.WorkerKind != kPanelAnyWorkerKind && level.WorkerCapacity > 0 &&
+           level.Production.count > 0;
+}
+
 // The rows below the name of a kind that can be had: levels, the value or cost, builders and
 // workers.
 void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuildingDesc& desc, int32_t big, float sb,
                     int32_t small, float ss, std::vector<PanelRow>& rows) {
     rows.push_back(PanelSeparator());
-    rows.push_back(PanelLine(big, sb, PanelText(shop.texts[14])));
+    const CBuildingLevelDesc* first = desc.GetLevelDesc(0);
+    // The heading stands over what the kind gives: its level's value, its residents or its
+    // workers' goods. A kind that gives none of them (a statue) shows no heading over nothing.
+    bool gives = IsHouseType(desc.TypeCode) || (first && PanelWorkersMake(desc, *first));
+    for (const PanelValueLine& v : kPanelValueLines) gives = gives || v.typeCode == desc.TypeCode;
+    if (gives) rows.push_back(PanelLine(big, sb, PanelText(shop.texts[14])));
     const int32_t levels = desc.Levels.count;
     if (levels > 1) {
         const TextFormatArg count = TextFormatArg::Number(levels);
@@ -201,17 +212,19 @@ void PanelLevelRows(CMap& map, const CBuildMenu& shop, int32_t kind, const CBuil
     const int32_t capacity = level->WorkerCapacity;
     if (IsHouseType(desc.TypeCode)) {
         rows.push_back(PanelWorkersRow(map, shop, 17, desc, capacity, small, ss));
-    } else if (desc.WorkerKind != kPanelAnyWorkerKind && level->Consumption.count > 0 && level->Production.count > 0) {
+    } else if (PanelWorkersMake(desc, *level)) {
+        // A kind whose workers take nothing (fishers, woodcutters) still lists what they make.
         rows.push_back(PanelWorkersRow(map, shop, 16, desc, capacity, small, ss));
-        rows.push_back(PanelFlowRow(map, shop, 20, level->Consumption, capacity, small, ss));
+        if (level->Consumption.count > 0)
+            rows.push_back(PanelFlowRow(map, shop, 20, level->Consumption, capacity, small, ss));
         rows.push_back(PanelFlowRow(map, shop, 21, level->Production, capacity, small, ss));
     }
 }
 
-// Lays a wrapped block out into the width, filling its lines and height.
+// Lays a wrapped block out into the width at its scale at most, filling its lines and height.
 void PanelLayOutBlock(PanelRow& row, const char16_t* text, float width, float height) {
-    float scale = 1.0f;
-    g_pScene->LayoutTextBox(text, &row.lines, &scale, row.font, width, height, 1.0f);
+    float scale = row.scale;
+    g_pScene->LayoutTextBox(text, &row.lines, &scale, row.font, width, height, row.scale);
     row.scale = scale;
     row.height = static_cast<float>(row.lines.Count()) * g_pScene->GetFontHeight(row.font) * scale;
 }
@@ -285,7 +298,9 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
     float sb = 1.0f, ss = 1.0f;
     const float bigHeight = g_pScene->GetFontHeight(big), smallHeight = g_pScene->GetFontHeight(small);
     if (bigHeight > static_cast<float>(ScaleYInt(19))) sb = static_cast<float>(ScaleYInt(19)) / bigHeight;
-    if (smallHeight > static_cast<float>(ScaleYInt(16))) ss = static_cast<float>(ScaleYInt(16)) / smallHeight;
+    // The small lines read at the size of the other panels' lines.
+    if (smallHeight > 0.0f && smallHeight < static_cast<float>(ScaleYInt(19)))
+        ss = static_cast<float>(ScaleYInt(19)) / smallHeight;
 
     std::vector<PanelRow> rows;
     rows.push_back(PanelLine(big, sb, name ? name : u""));
@@ -301,6 +316,7 @@ void CBuildMenu::DrawInfoPanel(int32_t slot, float a) {
         PanelRow block;
         block.kind = PanelRow::kBlock;
         block.font = font;
+        block.scale = font == small ? ss : sb;  // the most it is drawn at
         rows.push_back(std::move(block));
         blocks.push_back(PendingBlock{rows.size() - 1, std::move(text), height});
     };

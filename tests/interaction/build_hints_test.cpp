@@ -211,6 +211,16 @@ TEST_F(BuildHintsTest, TheLevelSectionShowsTheLevelItsBonusAndTheWorkersLines) {
 
     DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", mill, 5, 0);  // past the levels: the heading alone
     EXPECT_EQ(TextOf(Quads()), "UPGRADE XGIVES");
+
+    // Workers who take nothing still show what they make, without a uses line.
+    const int32_t fishers = AddKind(11, 2, false);
+    for (CBuildingLevelDesc* level : {map_.BuildingReg.BuildingDescs[fishers]->GetLevelDesc(0),
+                                      map_.BuildingReg.BuildingDescs[fishers]->GetLevelDesc(1)})
+        level->Production.Add(new CResource(0, 2));
+    DrawShopHint(map_, 1.0f, 500, 100, 0, 0, nullptr, u"X", fishers, 1, 0);
+    q = Quads();
+    EXPECT_EQ(TextOf(q), "UPGRADE XGIVESLEVEL 2WORKERSHANDS 3MAKES6");
+    EXPECT_EQ(FrameOf(q).h(), 19 + 27 + 8 + 19 + 19 + 2 * 27 + 10);
 }
 
 TEST_F(BuildHintsTest, ADwellingShowsOneFigurePerPlace) {

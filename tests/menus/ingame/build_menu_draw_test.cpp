@@ -204,6 +204,58 @@ TEST_F(BuildMenuPanelTest, AHoveredCardShowsItsPanelOnItsTopEdgeKeptOnTheScreen)
     EXPECT_EQ(edge[0].x2, 1024.0f);
 }
 
+// What a kind gives is listed under the heading: the goods of workers who take nothing too, and a
+// kind that gives nothing has no heading over an empty list. Its small lines read at the height
+// of the other panels' lines.
+TEST_F(BuildMenuPanelTest, APanelListsWhatTheKindGivesAtAReadableSize) {
+    WriteTexts("",
+               "[ShopMenu]\r\nSHOP_MENU_HINT_TEXT_2=GIVES\r\nSHOP_MENU_HINT_TEXT_4=WORKERS\r\n"
+               "SHOP_MENU_HINT_TEXT_8=USES\r\nSHOP_MENU_HINT_TEXT_9=MAKES\r\n");
+    iniFreeAll();
+    TownStands();
+    struct Case {
+        const char* name;
+        int32_t typeCode, workers, takes, makes;
+        bool gives, uses;
+    };
+    const Case cases[] = {
+        {"fishers, who take nothing", 11, 2, -1, 0, true, false},
+        {"a workshop", 13, 1, 1, 3, true, true},
+        {"a statue", 32, 0, -1, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        const int32_t kind = AddKind({.typeCode = c.typeCode, .workers = c.workers});
+        CBuildingLevelDesc* level = map_.BuildingReg.BuildingDescs[kind]->GetLevelDesc(0);
+        if (c.takes >= 0) level->Consumption.Add(new CResource(c.takes, 1));
+        if (c.makes >= 0) level->Production.Add(new CResource(c.makes, 2));
+    }
+    CBuildMenu* shop = OpenShop();
+    ASSERT_EQ(shop->kinds.count, 3);
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        const Case& c = cases[slot];
+        SCOPED_TRACE(c.name);
+        for (int32_t k = 0; k < 3; ++k) shop->cardFade[k].highlight = k == slot ? 1.0f : 0.0f;
+        Frame();
+        shop->Draw();
+        const std::vector<hud_test::Quad> quads = Quads();
+        const std::string text = TextOf(quads);
+        EXPECT_EQ(text.find("GIVES") != std::string::npos, c.gives) << text;
+        EXPECT_EQ(text.find("MAKES") != std::string::npos, c.gives) << text;
+        EXPECT_EQ(text.find("USES") != std::string::npos, c.uses) << text;
+        if (!c.gives) continue;
+        // The first glyph of "MAKES", a line of the small font.
+        const size_t at = text.find("MAKES");
+        size_t glyph = 0;
+        for (const hud_test::Quad& q : quads) {
+            if (!q.glyph) continue;
+            if (glyph++ == at) {
+                EXPECT_GE(q.h(), 19.0f - 0.5f);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
