@@ -96,7 +96,8 @@ TEST_F(TextReadabilityTest, SmallTextsAreLargeEnoughAndStandOutFromThePictureBen
     };
     const float heading = fitted(tipsBig, 19);
     const float entry = fitted(dairy, CScienceMenu::kPanelEntryLine);
-    const float balance = g_pScene->GetFontHeight(hud_paint::kFont1) * hud_paint::kBalanceScale;
+    const float balance =
+        g_pScene->GetFontHeight(g_pScene->FindFont(hud_paint::kBalanceFontFile)) * hud_paint::kBalanceScale;
 
     // The HUD's bottom panel is 118 high at the screen's foot: the change row is centred at 759.
     const SmallText texts[] = {
