@@ -25,7 +25,7 @@ constexpr int32_t kDrawResourceTab = 7;
 constexpr float kDrawPopulationGoal = 2000.0f;
 // The bottom page's two rows of numbers: each slot's stock, and under it the change of the last
 // cycle at hud_paint::kBalanceScale. Both rows end a few pixels above the screen's bottom edge.
-constexpr int32_t kDrawStockRowY = 745, kDrawBalanceRowY = 759;
+constexpr int32_t kDrawStockRowY = 744, kDrawBalanceRowY = 757;
 // The stocks are drawn a quarter larger than the font, which the hints share, to read at a glance.
 constexpr float kDrawStockScale = 1.25f;
 // Where the population fill starts from the corner of the empty bar on the statistics page.

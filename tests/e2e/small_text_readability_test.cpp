@@ -99,13 +99,11 @@ TEST_F(TextReadabilityTest, SmallTextsAreLargeEnoughAndStandOutFromThePictureBen
     const float balance =
         g_pScene->GetFontHeight(g_pScene->FindFont(hud_paint::kBalanceFontFile)) * hud_paint::kBalanceScale;
 
-    // The HUD's bottom panel is 118 high at the screen's foot: the change row is centred at 759.
+    // The HUD's bottom panel is 118 high at the screen's foot: the change row is centred at 757.
     const SmallText texts[] = {
-        {"HUD change of 0", hud_paint::kBalanceZero, balance, 16.0f, "data/interface/main_tile.png", 180, 101, 900,
-         117},
-        {"HUD change up", hud_paint::kGreen, balance, 16.0f, "data/interface/main_tile.png", 180, 101, 900, 117},
-        {"HUD change down", hud_paint::kBalanceDown, balance, 16.0f, "data/interface/main_tile.png", 180, 101, 900,
-         117},
+        {"HUD change of 0", hud_paint::kBalanceZero, balance, 16.0f, "data/interface/main_tile.png", 180, 98, 900, 117},
+        {"HUD change up", hud_paint::kGreen, balance, 16.0f, "data/interface/main_tile.png", 180, 98, 900, 117},
+        {"HUD change down", hud_paint::kBalanceDown, balance, 16.0f, "data/interface/main_tile.png", 180, 98, 900, 117},
         {"achievement description", UIMenuAchive::kDescriptionColour, description, dairyHeight,
          "data/menu_achive/place.png", 100, UIMenuAchive::kDescriptionY - 11, 710, UIMenuAchive::kDescriptionY + 33},
         {"achievement progress", UIMenuAchive::kStatusColour, description, dairyHeight, "data/menu_achive/place.png",
