@@ -24,9 +24,8 @@ constexpr int32_t kDrawSlotKinds[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 16, 
 constexpr int32_t kDrawResourceTab = 7;
 constexpr float kDrawPopulationGoal = 2000.0f;
 // The bottom page's two rows of numbers: each slot's stock, and under it the change of the last
-// cycle at kDrawBalanceScale. Both rows end a few pixels above the screen's bottom edge.
-constexpr int32_t kDrawStockRowY = 745, kDrawBalanceRowY = 759;
-constexpr float kDrawBalanceScale = 0.8f;
+// cycle at hud_paint::kBalanceScale. Both rows end a few pixels above the screen's bottom edge.
+constexpr int32_t kDrawStockRowY = 744, kDrawBalanceRowY = 757;
 // The stocks are drawn a quarter larger than the font, which the hints share, to read at a glance.
 constexpr float kDrawStockScale = 1.25f;
 // Where the population fill starts from the corner of the empty bar on the statistics page.
@@ -111,26 +110,28 @@ void DrawStock(int32_t value, int32_t cx, uint32_t colour) {
     std::free(text);
 }
 
-// The balance under a stock: a green plus or an orange-red minus before the number, or a light
-// grey number alone.
+// The balance under a stock, in the balance font: a green plus or a light orange minus before the number, or a number
+// alone in the light parchment of the panel's other texts.
 void DrawBalance(CMap& map, const CResource& resource, int32_t cx, uint32_t E) {
     const int32_t balance = resource.GetBalance();
+    const int32_t found = g_pScene->FindFont(hud_paint::kBalanceFontFile);
+    const int32_t font = found >= 0 ? found : hud_paint::kFont1;
     char16_t* number = IntToText(balance < 0 ? -balance : balance);
     const float y = static_cast<float>(ScaleYInt(kDrawBalanceRowY));
-    float s = kDrawBalanceScale;
-    const float numberWidth = g_pScene->GetTextWidth(hud_paint::kFont1, number);
+    float s = hud_paint::kBalanceScale;
+    const float numberWidth = g_pScene->GetTextWidth(font, number);
     if (numberWidth * s > static_cast<float>(ScaleXInt(40))) s = static_cast<float>(ScaleXInt(40)) / numberWidth;
     if (balance == 0) {
-        g_pScene->DrawText(hud_paint::kFont1, number, static_cast<float>(cx) - numberWidth * s / 2.0f, y, s,
-                           hud_paint::kWord, E << 24 | hud_paint::kLightGrey, 0, -1, 0);
+        g_pScene->DrawText(font, number, static_cast<float>(cx) - numberWidth * s / 2.0f, y, s, hud_paint::kWord,
+                           E << 24 | hud_paint::kBalanceZero, 0, -1, 0);
     } else {
         const char16_t* sign = g_pScene->GetText(
             map.Records.GetInterfaceSprite(balance > 0 ? InterfaceEntry::SignPlus : InterfaceEntry::SignMinus));
-        const uint32_t colour = E << 24 | (balance > 0 ? hud_paint::kGreen : hud_paint::kOrangeRed);
-        const float signWidth = sign ? g_pScene->GetTextWidth(hud_paint::kFont1, sign) * s : 0.0f;
+        const uint32_t colour = E << 24 | (balance > 0 ? hud_paint::kGreen : hud_paint::kBalanceDown);
+        const float signWidth = sign ? g_pScene->GetTextWidth(font, sign) * s : 0.0f;
         const float left = static_cast<float>(cx) - (signWidth + numberWidth * s) / 2.0f;
-        if (sign) g_pScene->DrawText(hud_paint::kFont1, sign, left, y, s, hud_paint::kWord, colour, 0, -1, 0);
-        g_pScene->DrawText(hud_paint::kFont1, number, left + signWidth, y, s, hud_paint::kWord, colour, 0, -1, 0);
+        if (sign) g_pScene->DrawText(font, sign, left, y, s, hud_paint::kWord, colour, 0, -1, 0);
+        g_pScene->DrawText(font, number, left + signWidth, y, s, hud_paint::kWord, colour, 0, -1, 0);
     }
     std::free(number);
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kAchiveIni = "data\\achive.ini";
 constexpr uint32_t kAchiveSpriteWord = 0x65010404;
 constexpr uint32_t kAchiveNameWord = 0x65010204;
-constexpr uint32_t kAchiveWhite = 0xFFFFFF, kAchiveBrown = 0x342311, kAchiveCrimson = 0x880019;
+constexpr uint32_t kAchiveWhite = 0xFFFFFF;
 // The slider's grip sits this far above the pointer while dragged.
 constexpr int32_t kAchiveGripOffset = 36;
 
@@ -57,6 +57,14 @@ UIMenuAchive::UIMenuAchive() {
     }
     count = g_pMap ? WorldRecords().Achievements.count : 0;
     SetColor(ScreenFadeColour(0.0f));
+}
+
+float UIMenuAchive::LayoutDescription(const char16_t* text, TextLines* lines, int32_t font, float* lineHeight) {
+    float scale = kDescriptionScale;
+    const float height = g_pScene->GetFontHeight(font);
+    g_pScene->LayoutTextBox(text, lines, &scale, font, kDescriptionWidth, 2.0f * height, kDescriptionScale);
+    if (lineHeight) *lineHeight = height * scale;
+    return scale;
 }
 
 int32_t UIMenuAchive::SliderYForTop() const {
@@ -132,21 +140,22 @@ void UIMenuAchive::DrawRow(const CAchivmentDesc& a, int32_t y0, int32_t nameFont
     DrawAchivePicture(look.fullPoint ? pointFull : pointEmpty, 814, y0 + 35, color);
 
     TextLines lines;
-    float scale = 0.8f;
-    g_pScene->LayoutTextBox(g_pScene->GetText(a.DescTextId), &lines, &scale, textFont, 780.0f, 60.0f, 0.8f);
+    float step = 0.0f;
+    const float scale = LayoutDescription(g_pScene->GetText(a.DescTextId), &lines, textFont, &step);
     for (int32_t j = 0; j < lines.Count(); ++j) {
         const char16_t* line = lines[j].c_str();
-        g_pScene->DrawText(textFont, line, AchiveCentredX(textFont, line, scale), static_cast<float>(y0 + 75 + 20 * j),
-                           scale, kAchiveSpriteWord, alpha | kAchiveBrown, 0, -1, 0);
+        g_pScene->DrawText(textFont, line, AchiveCentredX(textFont, line, scale),
+                           static_cast<float>(y0 + kDescriptionY) + step * static_cast<float>(j), scale,
+                           kAchiveSpriteWord, alpha | kDescriptionColour, 0, -1, 0);
     }
     char16_t* status = a.GetStatusText();
     if (look.showsStatus && status)
-        g_pScene->DrawText(textFont, status, AchiveCentredX(textFont, status, scale), static_cast<float>(y0 + 115),
-                           scale, kAchiveSpriteWord, alpha | kAchiveCrimson, 0, -1, 0);
+        g_pScene->DrawText(textFont, status, AchiveCentredX(textFont, status, scale), static_cast<float>(y0 + kStatusY),
+                           scale, kAchiveSpriteWord, alpha | kStatusColour, 0, -1, 0);
     std::free(status);
     if (look.greyPlaque) DrawAchivePicture(placeGrey, 107, y0, color);
     // The name is measured in the scene's first font and drawn in the big menu font.
     if (const char16_t* name = g_pScene->GetText(a.TitleTextId))
-        g_pScene->DrawText(nameFont, name, AchiveCentredX(0, name, 0.8f), static_cast<float>(y0 + 45), 0.8f,
+        g_pScene->DrawText(nameFont, name, AchiveCentredX(0, name, 0.8f), static_cast<float>(y0 + kNameY), 0.8f,
                            kAchiveNameWord, alpha | kAchiveWhite, look.nameStyle, -1, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scene/scene.h"
 #include "game/ui_base_menu.h"
 
 class CAchivmentDesc;
@@ -15,6 +16,15 @@ public:
     static constexpr int32_t kSliderTop = 192;
     static constexpr int32_t kSliderTrack = 323;    // from the top row's place to the last row's
     static constexpr int32_t kSliderDragLow = 500;  // the lowest place a drag puts the slider
+    // A row's texts on its plaque (kPlaqueHeight high), each centred down on its line: the name,
+    // up to two lines of the description at the text font's own size, then the progress.
+    static constexpr int32_t kPlaqueHeight = 126;
+    static constexpr int32_t kNameY = 36, kDescriptionY = 64, kStatusY = 108;
+    static constexpr float kDescriptionScale = 1.0f;
+    // Centred on the screen, the lines stay clear of the point picture at the plaque's right.
+    static constexpr float kDescriptionWidth = 580.0f;
+    // Dark brown descriptions on the light plaque, the progress in crimson.
+    static constexpr uint32_t kDescriptionColour = 0x342311, kStatusColour = 0x880019;
 
     UIMenuAchive();
     ~UIMenuAchive() override = default;
@@ -26,6 +36,9 @@ public:
 
     // The slider's place for the first row shown; the top of the track while every row fits.
     int32_t SliderYForTop() const;
+    // A description laid out into at most two lines of the plaque; returns their scale, and the
+    // height of one line through *lineHeight.
+    static float LayoutDescription(const char16_t* text, TextLines* lines, int32_t font, float* lineHeight);
 
     int32_t place = -1, placeGrey = -1, pointEmpty = -1, pointFull = -1, slider = -1;
     int32_t count = 0;  // the world's achievements when the screen was made

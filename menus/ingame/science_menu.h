@@ -19,6 +19,11 @@ public:
     static constexpr int32_t kPerPage = 8;
     // Science ids the hover arrays cover.
     static constexpr int32_t kIdCount = 46;
+    // The hover panel's entries under each heading: each line as high as the headings' and, on
+    // the panel's parchment, a dark green for what is there already, a red for what is missing
+    // and a dark brown for the rest (0xRRGGBB).
+    static constexpr int32_t kPanelEntryLine = 19;
+    static constexpr uint32_t kPanelEntryDone = 0x1E6E14, kPanelEntryMissing = 0xB42414, kPanelEntryPlain = 0x332414;
     // Control indexes.
     static constexpr int32_t kCornerClose = 0, kBigClose = 1, kPrevPage = 2, kNextPage = 3, kFirstInvent = 4;
 

@@ -32,10 +32,13 @@ constexpr int32_t kPanelFrameMargin = 16;
 struct PanelRgb {
     uint8_t r, g, b;
 };
+constexpr PanelRgb PanelRgbOf(uint32_t rgb) {
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+}
 constexpr PanelRgb kPanelWhite{255, 255, 255};
-constexpr PanelRgb kPanelBrown{51, 36, 20};
-constexpr PanelRgb kPanelRed{200, 36, 20};
-constexpr PanelRgb kPanelGreen{51, 180, 20};
+constexpr PanelRgb kPanelBrown = PanelRgbOf(CScienceMenu::kPanelEntryPlain);
+constexpr PanelRgb kPanelRed = PanelRgbOf(CScienceMenu::kPanelEntryMissing);
+constexpr PanelRgb kPanelGreen = PanelRgbOf(CScienceMenu::kPanelEntryDone);
 
 float PanelFit(int32_t font, int32_t limit) {
     const float h = g_pScene->GetFontHeight(font);
@@ -81,9 +84,9 @@ struct PanelPass {
     void Entry(const char16_t* text, PanelRgb colour, bool stepDown, bool counted) {
         if (draw) {
             if (text) g_pScene->DrawText(entryFont, text, CentreX(), y, e, CMenu::kDrawWord, Colour(colour), 0, 0, -1);
-            if (stepDown) y += static_cast<float>(ScaleYInt(16));
+            if (stepDown) y += static_cast<float>(ScaleYInt(CScienceMenu::kPanelEntryLine));
         } else {
-            if (counted) contentHeight += ScaleYInt(16);
+            if (counted) contentHeight += ScaleYInt(CScienceMenu::kPanelEntryLine);
             Widen(Width(entryFont, text, e));
         }
     }
@@ -246,7 +249,7 @@ void CScienceMenu::DrawHoverPanel(int32_t slot, const CScience& s, float intensi
     p.headingFont = tipsBigFont;
     p.entryFont = dairyFont;
     p.v = PanelFit(tipsBigFont, ScaleYInt(19));
-    p.e = PanelFit(dairyFont, ScaleYInt(16));
+    p.e = PanelFit(dairyFont, ScaleYInt(kPanelEntryLine));
     p.intensity = intensity;
     p.contentHeight = ScaleYInt(19) + ScaleYInt(8) + textHeight;
     p.contentWidth =

@@ -105,6 +105,9 @@ TEST_F(TipTextFitTest, EveryQuestsTextStaysBetweenTheRibbonAndTheSeparatorInside
             c.titleScale = window->titleScale;
             const float s = QuestCommonScale(WorldBuildingReg(), WorldResearch(), WorldRecords(), *quest, c,
                                              GetQuestBodyLayout(*quest, mode));
+            // Every text of the window reads at the body font's own size: none is so long that
+            // it shrinks them all.
+            EXPECT_GE(s, 1.0f) << "mode " << mode;
             const QuestTextBlock block = MeasureQuestTitleLines(*quest, c, s);
             ASSERT_NE(block.lines, nullptr);
             EXPECT_GE(block.top, static_cast<float>(ScaleYInt(kQuestRibbonBottom)) + gap) << "mode " << mode;

@@ -108,9 +108,10 @@ TEST_F(HudDrawTest, BalancesAndStocksTakeTheirColours) {
     Show(13, 80.0f, 0);  // gold is never full
     FindMapHud(map_)->DrawInterface(1.0f);
     const std::vector<Quad> q = Quads();
-    EXPECT_EQ(InColour(q, 0xFFC8C8C8u), "00");  // kinds 0 and 13: no sign
+    EXPECT_EQ(InColour(q, 0xFFF2E2BEu), "00");  // kinds 0 and 13: no sign, in light parchment
     EXPECT_EQ(InColour(q, 0xFF00FF00u), "+5");
-    EXPECT_EQ(InColour(q, 0xFFFF6432u), "50-3");
+    EXPECT_EQ(InColour(q, 0xFFFF9664u), "-3");  // a fall in light orange
+    EXPECT_EQ(InColour(q, 0xFFFF6432u), "50");  // the full stock in orange-red
     const std::string white = InColour(q, 0xFFFFFFFFu);
     EXPECT_NE(white.find('7'), std::string::npos);
     EXPECT_NE(white.find("80"), std::string::npos);

@@ -231,8 +231,8 @@ bool WriteHelpArtifactScreens(const Context& ctx) {
     // The frame around the evolution bar, whose pictures the HUD's pictures include (300 x 30).
     ok = SavePng(data + "menu_artifact/bar_frame.png", ArtifactEvolutionFrame(), true) && ok;
     ok = SavePng(data + "menu_achive/back.png", DrawPlate(1024, 768, wood, gold, 40, 8), false) && ok;
-    // Light enough for the small brown descriptions to read on it.
-    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {176, 134, 88}, gold, 18, 3), true) && ok;
+    // A light parchment, for the dark brown descriptions and the crimson progress to read on it.
+    ok = SavePng(data + "menu_achive/place.png", DrawPlate(810, 126, {226, 198, 152}, gold, 18, 3), true) && ok;
     ok = SavePng(data + "menu_achive/place_grey.png", AchiveGreyPlaque(), true) && ok;
     ok = SavePng(data + "menu_achive/point_empty.png", AchievementSocket(48), true) && ok;
     ok = SavePng(data + "menu_achive/point_full.png", AchievementMedal(48), true) && ok;

@@ -86,8 +86,8 @@ constexpr DemoQuest kDemoQuests[] = {
      u"Chieftain, the mud swallows every cart bound south.", u"The carts roll south at last.",
      u"The mud still swallows the carts."},
     {110, 11, 6, 2, 0, -1, 0, 112,
-     u"A black swamp creeps towards the marsh folk. Build a Deep well (in the shop's second tab, Houses and the "
-     u"town), then research Irrigation to dig reed channels from the swamp's edge inward.",
+     u"A black swamp creeps towards the marsh folk. Build a Deep well (shop tab Houses and the town), then "
+     u"research Irrigation and dig reed channels from the edge inward.",
      u"Chieftain, help us! The water rises into our camp every night.", u"Our camp stands on dry land again.",
      u"The swamp has swallowed the marsh folk's camp."},
     {112, 12, 4, 2, 0, -1, 0, 131,

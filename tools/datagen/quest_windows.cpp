@@ -266,9 +266,9 @@ std::u16string QuestStartMenuTexts() {
                                                u"Open %d strange finds",
                                                u"Wake the obelisk: clear the rubble at its foot",
                                                u"Open the %s",
-                                               u"Link the new City hall to the field under the arrow by a wooden road",
-                                               u"Link the new City hall to the hill under the arrow by a stone road",
-                                               u"Pull down the Old altar under the arrow, then clear its rubble",
+                                               u"Link the new City hall to the arrow by a wooden road",
+                                               u"Link the new City hall to the arrow by a stone road",
+                                               u"Pull down the Old altar, then clear its rubble",
                                                u"Tear down the four spiders",
                                                u"Dig reed channels through the black swamp",
                                                u"Free the five soldiers",
@@ -295,20 +295,18 @@ std::u16string QuestStartMenuTexts() {
                      {19, u"Opened %d of %d"},
                      {20, u"The rubble still lies at the obelisk's foot"},
                      {21, u"The %s waits"},
-                     {22, u"Not linked yet: the road must run from the City hall to the arrow"},
-                     {23, u"Not linked yet: a stone road must run from the City hall to the arrow"},
-                     {24, u"The Old altar or its rubble still stands under the arrow"},
-                     {25, u"The spiders still bar the way: each costs 100 mana to tear down"},
+                     {22, u"Not linked yet: the road must reach the arrow"},
+                     {23, u"Not linked yet: the stone road must reach the arrow"},
+                     {24, u"The Old altar or its rubble still stands"},
+                     {25, u"The spiders bar the way: 100 mana each to tear down"},
                      {26, u"The swamp is still wet"},
                      {27, u"Freed %d of %d"},
                      {28, u"Found %d of %d"}};
     for (const auto& p : kProgress) t += QuestWinNumbered("QUEST_START_MENU_PROGRESS_%02d", p.n, p.text);
     // The road quests' progress while cells are missing (they glow on the map), then while the
     // pieces laid wait for their builders.
-    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS",
-                      u"Not linked yet: %d road cells missing, glowing on the map");
-    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS",
-                      u"Not linked yet: %d stone road cells missing, glowing on the map");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS", u"Not linked yet: %d road cells missing (they glow)");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS", u"Not linked yet: %d stone road cells missing");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_WAITING", u"Every cell is laid: builders still lay %d pieces");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid: builders still lay %d pieces");
     // The black swamp's quest while cells of the swamp are still wet.
