@@ -40,11 +40,12 @@ void KeepBuildHintOffTip(int32_t bw, int32_t bh, int32_t* left, int32_t* top) {
     const CTipDesc* tip = g_pTips ? g_pTips->GetActiveTip() : nullptr;
     int32_t box[4];
     if (!tip || !tip->FrameBox(box) || !BuildHintOverlaps(box, *left, *top, bw, bh)) return;
-    const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY, gap = ScaleYInt(6);
+    // Above the pointer, over the line of a placement's refusal words there.
+    const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY, gap = ScaleYInt(6), over = ScaleYInt(42);
     const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
-    const int32_t tries[][2] = {{*left, py - gap - bh},
+    const int32_t tries[][2] = {{*left, py - over - bh},
                                 {px - ScaleXInt(10) - bw, *top},
-                                {px - ScaleXInt(10) - bw, py - gap - bh},
+                                {px - ScaleXInt(10) - bw, py - over - bh},
                                 {*left, box[1] - gap - bh},
                                 {*left, box[1] + box[3] + gap}};
     for (const auto& t : tries) {
