@@ -110,6 +110,7 @@ TEST_F(ReadableOverMapTest, ABuildPanelStaysClearOfATutorialTipsBox) {
         {"box right of the pointer", 300, 300, 360, 260, 300, 200},
         {"box under the whole right half", 600, 200, 540, 140, 420, 560},
         {"pointer low, box below and right", 400, 560, 430, 610, 300, 100},
+        {"pointer high, box below it (above it lies the HUD's top row)", 420, 120, 300, 200, 420, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -124,16 +125,19 @@ TEST_F(ReadableOverMapTest, ABuildPanelStaysClearOfATutorialTipsBox) {
         int32_t left = c.px + 27, top = c.py + 32;
         const MapHintArea::Rect before{left, top, left + bw, top + bh};
         ASSERT_TRUE(before.Overlaps(MapHintArea::Rect{box[0], box[1], box[0] + box[2], box[1] + box[3]}));
-        KeepBuildHintOffTip(bw, bh, &left, &top);
+        KeepBuildHintOffTip(g_pMap->HintArea, bw, bh, &left, &top);
         const MapHintArea::Rect after{left, top, left + bw, top + bh};
         EXPECT_FALSE(after.Overlaps(MapHintArea::Rect{box[0], box[1], box[0] + box[2], box[1] + box[3]}))
             << "the panel at " << left << ", " << top << " lies under the tip";
         EXPECT_FALSE(c.px >= left && c.px < left + bw && c.py >= top && c.py < top + bh) << "over the pointer";
-        EXPECT_TRUE(left >= 0 && top >= 0 && left + bw <= 1024 && top + bh <= 768) << "off the screen";
+        const MapHintArea& area = g_pMap->HintArea;
+        EXPECT_TRUE(left >= 0 && top >= area.HintAreaTop && left + bw <= area.HintAreaRight &&
+                    top + bh <= area.HintAreaBottom)
+            << "outside the part of the screen the HUD leaves clear: " << left << ", " << top;
     }
     g_pTips->Clear();
     int32_t left = 717, top = 332;
-    KeepBuildHintOffTip(bw, bh, &left, &top);
+    KeepBuildHintOffTip(g_pMap->HintArea, bw, bh, &left, &top);
     EXPECT_EQ(left, 717);
     EXPECT_EQ(top, 332);
 }
