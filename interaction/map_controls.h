@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/tarray.h"
 #include "engine/core/value_types.h"
@@ -116,6 +117,15 @@ public:
     // the test again under a still pointer starts from the same cell.
     Point2i PlacementPointedCell{-1, -1};
     Point2i PlacementAnchorCell{-1, -1};
+    // The view's position at that test: a view scrolled under a still pointer takes the ghost to
+    // the cell now under the pointer.
+    float PlacementCameraX = 0.0f, PlacementCameraY = 0.0f;
+    // The words of the last refused click and the pointed cell it was refused on: they go once the
+    // pointer leaves that cell.
+    std::u16string RefusedWords;
+    Point2i RefusedCell{-1, -1};
+    // Whether the pointer lies over the map, off the HUD, the quest column and the pointers.
+    bool PointerOverMap(int32_t x, int32_t y);
 
 private:
     CMap& map_;

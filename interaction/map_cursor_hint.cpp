@@ -1,6 +1,7 @@
 // The drawn cursor's kind for the mouse mode and the act under the pointer, and the small framed
 // hint beside the pointer that names the act and, for acts paid in mana, its price. Worked out
 // again every frame from the interaction state; it changes nothing but the cursor's kind.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -137,30 +138,27 @@ CursorContent CursorContentOf(CMap& map) {
     return c;
 }
 
-// A box that reaches into the screen from the left or top starts at 0; one that reaches past the
-// right or bottom edge ends there.
-void CursorKeepOnScreen(int32_t* v, int32_t size, int32_t screen) {
-    if (-size < *v && *v < 0) *v = 0;
-    if (screen - size < *v && *v < screen + size) *v = screen - size;
+// A box keeps to the part of the screen the HUD leaves clear, as the map's other hints do.
+void CursorKeepInArea(const MapHintArea& area, int32_t bw, int32_t bh, int32_t* bx, int32_t* by) {
+    *bx = std::max(std::min(*bx, area.HintAreaRight - bw), area.HintAreaLeft);
+    *by = std::max(std::min(*by, area.HintAreaBottom - bh), area.HintAreaTop);
 }
 
 // The box's corner from the pointer, its size and the mode's offset: below and right of the
-// pointer, or above it when the pointer would lie in the box. A box there that would hide part of
-// an open panel or of its cost panel goes above the pointer, to its left, or beside the panels, the
-// first of those that hides none of them and leaves the pointer free.
+// pointer, or above it when the pointer would lie in the box, inside the hint area. A box there
+// that would hide part of an open panel or of its cost panel goes above the pointer, to its left,
+// or beside the panels, the first of those that hides none of them and leaves the pointer free.
 void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh,
                     int32_t* bx, int32_t* by) {
     const int32_t offsetX = ScaleXInt(mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39);
     const int32_t offsetY = ScaleYInt(mode == MouseMode::Move ? 46 : 45);
-    const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
     auto holdsPointer = [&](int32_t x, int32_t y) { return px >= x && px < x + bw && py >= y && py < y + bh; };
     *bx = px + offsetX;
     *by = py + offsetY;
-    CursorKeepOnScreen(bx, bw, sw);
-    CursorKeepOnScreen(by, bh, sh);
+    CursorKeepInArea(area, bw, bh, bx, by);
     if (holdsPointer(*bx, *by)) {
         *by = py - ScaleYInt(5) - bh;
-        CursorKeepOnScreen(by, bh, sh);
+        CursorKeepInArea(area, bw, bh, bx, by);
     }
     if (!area.CoversPanel(MapHintArea::Rect{*bx, *by, *bx + bw, *by + bh})) return;
     const MapHintArea::Rect u = area.PanelBounds();
@@ -171,11 +169,8 @@ void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t
                                 {*bx, u.bottom + gap}};
     for (const auto& t : tries) {
         int32_t x = t[0], y = t[1];
-        CursorKeepOnScreen(&x, bw, sw);
-        CursorKeepOnScreen(&y, bh, sh);
-        if (x < 0 || y < 0 || x + bw > sw || y + bh > sh || holdsPointer(x, y) ||
-            area.CoversPanel(MapHintArea::Rect{x, y, x + bw, y + bh}))
-            continue;
+        CursorKeepInArea(area, bw, bh, &x, &y);
+        if (holdsPointer(x, y) || area.CoversPanel(MapHintArea::Rect{x, y, x + bw, y + bh})) continue;
         *bx = x;
         *by = y;
         return;
@@ -298,6 +293,16 @@ void CMapControls::UpdateCursorHint(float alpha) {
     const int32_t bh = ScaleYInt(23) * content.lineCount + ScaleYInt(10);
     int32_t bx = 0, by = 0;
     CursorPlaceBox(map_.HintArea, map_.Acts.Mode, g_pScene->mouseX, g_pScene->mouseY, bw, bh, &bx, &by);
+    // Off the HUD's pieces that reach into the hint area, while that leaves the pointer and the
+    // panels free.
+    int32_t kx = bx, ky = by;
+    hud_.KeepClearOf(bw, bh, &kx, &ky);
+    const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY;
+    if (!(px >= kx && px < kx + bw && py >= ky && py < ky + bh) &&
+        !map_.HintArea.CoversPanel(MapHintArea::Rect{kx, ky, kx + bw, ky + bh})) {
+        bx = kx;
+        by = ky;
+    }
     map_.HintArea.PointerHint = MapHintArea::Rect{bx, by, bx + bw, by + bh};
     map_.HintPictures.DrawButtonFrame(bx, by, bw, bh, alpha, 0);
     painter.Draw(bx, by, alpha);

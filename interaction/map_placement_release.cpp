@@ -7,6 +7,7 @@
 #include "game/effects/particle_effect.h"
 #include "interaction/map_controls.h"
 #include "interaction/map_input.h"
+#include "interaction/quest_target_way.h"
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
@@ -121,14 +122,37 @@ void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
         cell = map_.Grid.OffsetCell(cell.x, cell.y, -((map_.Placement.PlacementWidth - 1) / 2),
                                     -((map_.Placement.PlacementHeight - 1) / 2));
     map_input::TestPlacementAt(map_, cell);
+    PlacementCameraX = map_.Camera.CameraX;
+    PlacementCameraY = map_.Camera.CameraY;
+    // A pointed cell no longer under the pointer takes the words of the click refused there along.
+    if (PlacementPointedCell.x != RefusedCell.x || PlacementPointedCell.y != RefusedCell.y) {
+        if (!RefusedWords.empty()) EndWarning(map_.EffectLists, RefusedWords);
+        RefusedWords.clear();
+    }
+}
+
+bool CMapControls::PointerOverMap(int32_t x, int32_t y) {
+    if (hud_.HitTestInterface(x, y) || hud_.FindQuestAt(x, y) || QuestWayAt(map_, x, y)) return false;
+    int32_t kx = x, ky = y;
+    hud_.KeepClearOf(1, 1, &kx, &ky);
+    return kx == x && ky == y;
 }
 
 void CMapControls::RetestPlacement() {
     if (map_.Placement.PlacementDesc < 0) return;
-    ClearPlacementTags();
-    // From the pointer's cell again, unless the ghost was put elsewhere since.
+    int32_t x = 0, y = 0;
+    map_input::ScenePointer(&x, &y);
+    const bool overMap = PointerOverMap(x, y);
+    map_.Placement.PointerOffMap = overMap ? 0 : 1;
     const Point2i at(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
     const bool same = PlacementAnchorCell.x == at.x && PlacementAnchorCell.y == at.y;
+    // The view scrolled under a still pointer over the map: the ghost goes to the cell now under it.
+    if (same && overMap && (PlacementCameraX != map_.Camera.CameraX || PlacementCameraY != map_.Camera.CameraY)) {
+        MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
+        return;
+    }
+    ClearPlacementTags();
+    // From the pointer's cell again, unless the ghost was put elsewhere since.
     map_input::TestPlacementAt(map_, same ? PlacementPointedCell : at);
 }
 
@@ -154,13 +178,14 @@ void CMapControls::StartPlacement(int32_t descIndex) {
 void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     MovePlacement(PlaceMapCoord(x, map_.Camera.CameraX), PlaceMapCoord(y, map_.Camera.CameraY), 1);
     if (map_.Placement.PlacementResult != 1) {
-        if (map_.Placement.PlacementResult == 0)
-            ShowCantPlaceMessage(
-                map_.EffectLists, map_.Records, map_.BuildingReg,
-                WhyPlacementRefused(map_.BuildingReg, map_.Grid, map_.Placement, map_.Placement.PlacementDesc,
-                                    map_.Placement.PlacementCol, map_.Placement.PlacementRow,
-                                    map_.Placement.PlacementWidth, map_.Placement.PlacementHeight),
-                x, y);
+        if (map_.Placement.PlacementResult == 0) {
+            const PlacementRefusalAt why = WhyPlacementRefused(
+                map_.BuildingReg, map_.Grid, map_.Placement, map_.Placement.PlacementDesc, map_.Placement.PlacementCol,
+                map_.Placement.PlacementRow, map_.Placement.PlacementWidth, map_.Placement.PlacementHeight);
+            ShowCantPlaceMessage(map_.EffectLists, map_.Records, map_.BuildingReg, why, x, y);
+            RefusedWords = CantPlaceReasonText(why, map_.BuildingReg);
+            RefusedCell = PlacementPointedCell;
+        }
         return;
     }
     ClearPlacementTags();

@@ -44,6 +44,7 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
                                                              static_cast<float>(mark->height)));
         if (markClear && quest_way::InView(sx, sy, -1.0e9f, h - ScaleY(kWayInViewBottom))) continue;
         const quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
+        if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         GiverPointer p;
         p.buildingId = b->Id;
         p.x = e.x;

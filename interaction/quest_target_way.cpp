@@ -31,6 +31,7 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
     std::vector<quest_way::EdgePoint> standing;
     for (const GiverPointer& g : FindGiverPointers(map)) standing.push_back({g.x, g.y, g.angle});
     const float w = static_cast<float>(g_pScene->GetScreenWidth());
+    const TextureRecord* mark = quest_way::Mark(map);
     // The middle of the clear part, on the map: the nearest place is the one nearest to it.
     const float mx = w * 0.5f - map.Camera.CameraX,
                 my = (quest_way::ClearTop() + quest_way::ClearBottom()) * 0.5f - map.Camera.CameraY;
@@ -60,6 +61,7 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
         quest_way::EdgePoint e = quest_way::EdgeToward(map, tx, ty);
         quest_way::KeepApart(map, &e, standing, tx, ty);
         standing.push_back(e);
+        if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         TargetPointer p;
         p.questId = quest->Id;
         p.x = e.x;

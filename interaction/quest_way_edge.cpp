@@ -170,6 +170,33 @@ void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
     box[3] = k * static_cast<float>(mark.height);
 }
 
+void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
+    const float k = ScaleX(1.0f);
+    const float w = k * static_cast<float>(mark.width), h = k * static_cast<float>(mark.height);
+    const float reach = k * (static_cast<float>(mark.height) * 0.5f - static_cast<float>(kWayBadgeY));
+    const float s = std::sin(p.angle), c = std::cos(p.angle);
+    const float cx = p.x - s * reach, cy = p.y + c * reach;
+    const float hw = std::fabs(w * 0.5f * c) + std::fabs(h * 0.5f * s);
+    const float hh = std::fabs(w * 0.5f * s) + std::fabs(h * 0.5f * c);
+    const float badgeTop = p.y - k * static_cast<float>(kWayBadgeY);
+    const float left = std::min(cx - hw, p.x - w * 0.5f), right = std::max(cx + hw, p.x + w * 0.5f);
+    const float top = std::min(cy - hh, badgeTop);
+    const float bottom = std::max(cy + hh, badgeTop + k * static_cast<float>(kWayBadgeBottom));
+    box[0] = left;
+    box[1] = top;
+    box[2] = right - left;
+    box[3] = bottom - top;
+}
+
+bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p) {
+    float box[4];
+    PointerBox(mark, p, box);
+    const MapHintArea::Rect r{static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
+                              static_cast<int32_t>(std::ceil(box[0] + box[2])),
+                              static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+    return map.HintArea.CoversPanel(r);
+}
+
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {
     const float k = ScaleX(1.0f);
     const int32_t width = static_cast<int32_t>(k * static_cast<float>(mark.width));

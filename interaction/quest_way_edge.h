@@ -47,6 +47,12 @@ TextureRecord* Mark(CMap& map);
 EdgePoint MarkOver(const TextureRecord& mark, float sx, float sy);
 // The screen rectangle the mark covers standing so (x, y, width, height).
 void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
+// The screen rectangle the mark turned at the pointer covers, its upright badge with it (x, y,
+// width, height).
+void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
+// Whether the mark turned at the pointer would cover an open panel over the map or its cost panel:
+// such a pointer is left out while it would. (The quest column stays clear by PointersLeft.)
+bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p);
 // The mark turned at the pointer, multiplied by the tint and lit when hovered, with its badge
 // upright on the pointer's middle.
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit);

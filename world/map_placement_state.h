@@ -16,5 +16,8 @@ struct MapPlacement {
     int32_t PlacementWidth = 0;
     int32_t PlacementHeight = 0;
     int32_t PlacementResult = 0;
+    // The pointer lies off the map (over the HUD): the ghost stays on the cell it last pointed at
+    // and no words about that cell stand at the pointer.
+    int32_t PointerOffMap = 0;
     CEffect* PlacementEffect = nullptr;
 };

@@ -87,6 +87,13 @@ bool IsWarningShown(const MapEffectLists& effects, const std::u16string& words) 
     return false;
 }
 
+void EndWarning(MapEffectLists& effects, const std::u16string& words) {
+    for (int32_t k = 0; k < effects.ScreenEffects.count; ++k) {
+        auto* shown = dynamic_cast<CTextEffect*>(effects.ScreenEffects[k]);
+        if (shown && !shown->finished && SameWords(shown->Text(), words.c_str())) shown->finished = 1;
+    }
+}
+
 const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& buildings) {
     switch (refusal.reason) {
         case PlacementRefusal::kFog:

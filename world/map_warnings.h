@@ -32,6 +32,8 @@ const char* CantPlaceReasonKey(const PlacementRefusalAt& refusal, MapBuildings& 
 std::u16string CantPlaceReasonText(const PlacementRefusalAt& refusal, MapBuildings& buildings);
 // True while a warning with these words rises on the screen.
 bool IsWarningShown(const MapEffectLists& effects, const std::u16string& words);
+// The warnings saying these words end now.
+void EndWarning(MapEffectLists& effects, const std::u16string& words);
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y);
 // Why the destroy mode leaves the building standing.
 void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building);

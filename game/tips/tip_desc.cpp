@@ -212,6 +212,17 @@ void CTipDesc::KeepTextOffHud() {
     textY = std::max(my + raise, y + my + raise);
 }
 
+bool CTipDesc::FrameBox(int32_t box[4]) const {
+    if (textW <= 0 || textH <= 0 || finished || alpha <= 0.0f) return false;
+    const int32_t mx = ScaleXInt(kTipFrameMargin), my = ScaleYInt(kTipFrameMargin);
+    const int32_t raise = avatar >= 0 ? ScaleYInt(kTipFigureStep) : 0;
+    box[0] = textX - mx;
+    box[1] = textY - my - raise;
+    box[2] = textW + 2 * mx;
+    box[3] = textH + 2 * my + raise;
+    return true;
+}
+
 void CTipDesc::Update(float dt) {
     if (finished) return;
     if (delay > 0.0f) {

@@ -26,6 +26,9 @@ public:
     // Moves the text box, with its frame and the figure's step over it, off the HUD's pieces and
     // buttons the world names (nothing without a world).
     void KeepTextOffHud();
+    // The screen rectangle its text box's frame covers, with the figure's step over it (x, y,
+    // width, height); false while the tip shows no box.
+    bool FrameBox(int32_t box[4]) const;
     void PrepareText();
     // The action some names run when they complete.
     void DoAction();

@@ -213,7 +213,30 @@ TEST_F(CursorHintTest, TheBoxStaysOnScreenAndJumpsAboveThePointerItWouldCover) {
         {500, 740, {551, 735, 589, 768}},    // pushed up from the bottom
         {1000, 740, {986, 702, 1024, 735}},  // both: it would cover the pointer, so it goes above it
         {-60, 300, {0, 345, 38, 378}},       // starting left of the screen but reaching in
-        {-100, 300, {-49, 345, -11, 378}},   // wholly left of the screen: left as it is
+        {-100, 300, {0, 345, 38, 378}},      // wholly left of the screen: pulled in too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
+        PointerAt(c.px, c.py);
+        ControlsOf(map_).UpdateCursorHint(1.0f);
+        EXPECT_EQ(FrameOf(Quads()), c.frame);
+    }
+}
+
+// Like the map's other hints, the box keeps to the part of the screen the HUD leaves clear (the
+// "Pull down" price stood over the resource bar with the pointer over a spider low on the map).
+TEST_F(CursorHintTest, TheBoxKeepsToTheHintAreaClearOfTheHud) {
+    map_.HintArea.SetHintArea(1024, 768);  // 90 .. 1024 across, 55 .. 628 down
+    map_.Acts.Mode = MouseMode::Destroy;   // 38 wide, 33 high, 51 and 45 from the pointer
+    const struct {
+        int32_t px, py;
+        std::array<float, 4> frame;
+    } cases[] = {
+        {500, 300, {551, 345, 589, 378}},    // inside: beside the pointer
+        {160, 640, {211, 595, 249, 628}},    // low on the map: lifted over the bottom bar
+        {1000, 610, {986, 572, 1024, 605}},  // lifted onto the pointer: above it instead
+        {20, 300, {90, 345, 128, 378}},      // by the quest column: moved right of it
+        {500, 0, {551, 55, 589, 88}},        // under the top row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));

@@ -116,7 +116,7 @@ void ViewDrawHud(CMap& map, float alpha) {
 // light on a dark shadow in the bold tips font, as a click there would tell it; not while that
 // click's warning still says it, and kept inside the screen across.
 void ViewDrawPlacementRefusal(CMap& map, float alpha) {
-    if (map.Placement.PlacementResult != 0) return;
+    if (map.Placement.PlacementResult != 0 || map.Placement.PointerOffMap) return;
     const std::u16string reason =
         CantPlaceReasonText(WhyPlacementRefused(map.BuildingReg, map.Grid, map.Placement, map.Placement.PlacementDesc,
                                                 map.Placement.PlacementCol, map.Placement.PlacementRow,
