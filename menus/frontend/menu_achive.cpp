@@ -17,8 +17,7 @@ namespace {
 
 constexpr const char* kAchiveIni = "data\\achive.ini";
 constexpr uint32_t kAchiveSpriteWord = 0x65010404;
-constexpr uint32_t kAchiveNameWord = 0x65010204;
-constexpr uint32_t kAchiveWhite = 0xFFFFFF;
+constexpr uint32_t kAchiveNameWord = 0x65010404;  // the font tinted by the colour
 // The slider's grip sits this far above the pointer while dragged.
 constexpr int32_t kAchiveGripOffset = 36;
 
@@ -157,5 +156,5 @@ void UIMenuAchive::DrawRow(const CAchivmentDesc& a, int32_t y0, int32_t nameFont
     // The name is measured in the scene's first font and drawn in the big menu font.
     if (const char16_t* name = g_pScene->GetText(a.TitleTextId))
         g_pScene->DrawText(nameFont, name, AchiveCentredX(0, name, 0.8f), static_cast<float>(y0 + kNameY), 0.8f,
-                           kAchiveNameWord, alpha | kAchiveWhite, look.nameStyle, -1, 0);
+                           kAchiveNameWord, alpha | kNameColour, look.nameStyle, -1, 0);
 }

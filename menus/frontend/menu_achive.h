@@ -25,6 +25,8 @@ public:
     static constexpr float kDescriptionWidth = 580.0f;
     // Dark brown descriptions on the light plaque, the progress in crimson.
     static constexpr uint32_t kDescriptionColour = 0x342311, kStatusColour = 0x880019;
+    // The name's font is drawn light; tinted this deep brown it reads on the light plaque.
+    static constexpr uint32_t kNameColour = 0x4A2A10;
 
     UIMenuAchive();
     ~UIMenuAchive() override = default;

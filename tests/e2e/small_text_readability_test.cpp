@@ -106,6 +106,8 @@ TEST_F(TextReadabilityTest, SmallTextsAreLargeEnoughAndStandOutFromThePictureBen
         {"HUD change down", hud_paint::kBalanceDown, balance, 16.0f, "data/interface/main_tile.png", 180, 98, 900, 117},
         {"achievement description", UIMenuAchive::kDescriptionColour, description, dairyHeight,
          "data/menu_achive/place.png", 100, UIMenuAchive::kDescriptionY - 11, 710, UIMenuAchive::kDescriptionY + 33},
+        {"achievement name", UIMenuAchive::kNameColour, description, dairyHeight, "data/menu_achive/place.png", 100,
+         UIMenuAchive::kNameY - 11, 710, UIMenuAchive::kNameY + 11},
         {"achievement progress", UIMenuAchive::kStatusColour, description, dairyHeight, "data/menu_achive/place.png",
          100, UIMenuAchive::kStatusY - 11, 710, UIMenuAchive::kStatusY + 11},
         {"science entry there", CScienceMenu::kPanelEntryDone, entry, heading, "data/hint/tile_center.png", 0, 0, 99,
