@@ -24,6 +24,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_types.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/quest_offer_support.h"
 #include "tests/engine/graphics/back_buffer.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
@@ -195,13 +196,7 @@ TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
         if (CBuilding* b = map.BuildingReg.Buildings[k]) b->SetDamageMark(b == hall ? 1 : 0);
     CQuest* repair = Take(map, 79);
     ASSERT_NE(repair, nullptr);
-    CQuest* waiting = map.QuestLog.FindQuestById(7);
-    ASSERT_NE(waiting, nullptr);
-    waiting->IsActive = 1;
-    waiting->IsOffered = 1;
-    waiting->OfferMode = 2;
-    waiting->GiverBuildingId = hall->Id;
-    hall->SetLinkedQuest(waiting->Id);
+    ASSERT_NE(OfferAtBuilding(map, 7, *hall), nullptr);
     map.Camera.CameraX = map.Camera.CameraMinX;
     map.Camera.CameraY = map.Camera.CameraMinY;
     e2e::StepGameScreen(2);

@@ -16,6 +16,7 @@
 #include "interaction/quest_target_way.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/quest_offer_support.h"
 #include "tests/support/e2e_input.h"
 #include "world/drawing/build_hints.h"
 #include "world/map.h"
@@ -47,13 +48,7 @@ TEST_F(ReadableOverMapTest, APointerAtTheScreensEdgeLeavesAnOpenPanelInSight) {
     repair->IsActive = 1;
     repair->SetStarted();
     map.QuestLog.AddQuestRef(0, position);
-    CQuest* waiting = map.QuestLog.FindQuestById(7);
-    ASSERT_NE(waiting, nullptr);
-    waiting->IsActive = 1;
-    waiting->IsOffered = 1;
-    waiting->OfferMode = 2;
-    waiting->GiverBuildingId = hall->Id;
-    hall->SetLinkedQuest(waiting->Id);
+    ASSERT_NE(OfferAtBuilding(map, 7, *hall), nullptr);
     map.Camera.CameraX = map.Camera.CameraMinX;
     map.Camera.CameraY = map.Camera.CameraMinY;
     e2e::StepGameScreen(2);
