@@ -307,8 +307,8 @@ std::u16string QuestStartMenuTexts() {
     // pieces laid wait for their builders.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_CELLS", u"Not linked yet: %d road cells missing (they glow)");
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_CELLS", u"Not linked yet: %d stone road cells missing");
-    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_WAITING", u"Every cell is laid: builders still lay %d pieces");
-    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid: builders still lay %d pieces");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_22_WAITING", u"Every cell is laid; pieces the builders still lay: %d");
+    t += QuestWinLine("QUEST_START_MENU_PROGRESS_23_WAITING", u"Every cell is laid; pieces the builders still lay: %d");
     // The black swamp's quest while cells of the swamp are still wet.
     t += QuestWinLine("QUEST_START_MENU_PROGRESS_26_CELLS", u"Swamp cells still wet: %d");
     // The junk quest's goal once piles cleared before it came count toward it.
