@@ -101,6 +101,27 @@ TEST_F(ArtifactHelpScreensTest, TheFirstHelpPage) {
     EXPECT_TRUE(e2e::FrameMatchesGolden("help_page"));
 }
 
+// Every line of every help page fits the width of its box in the page's font, the quest page's
+// line about the quest mark and the hand's page's line about mana among them.
+TEST_F(ArtifactHelpScreensTest, EveryHelpLineFitsItsBox) {
+    auto* help = new UIMenuHelp(0);
+    GetAppRoot()->AddScreen(help);
+    const int32_t font = g_pScene->FindFont("data\\font\\font_dairy.png");
+    ASSERT_GE(font, 0);
+    std::u16string all;
+    for (int32_t p = 1; p <= UIMenuHelp::kPageCount; ++p)
+        for (UIWnd* line : help->pageTexts[p - 1]) {
+            if (!line || !line->text[0]) continue;
+            const std::u16string words(line->text);
+            all += words + u" ";
+            EXPECT_LE(g_pScene->GetTextWidth(font, line->text), static_cast<float>(line->w))
+                << "page " << p << ": " << std::string(words.begin(), words.end());
+        }
+    const std::string narrow(all.begin(), all.end());
+    EXPECT_NE(narrow.find("a quest waits"), std::string::npos);
+    EXPECT_NE(narrow.find("Mana refills"), std::string::npos);
+}
+
 // The help page of the roads says what the road tools do: a click lays a piece, a drag scrolls the
 // map (the tools' own test, MapInputTest.WithARoadToolADragScrollsTheMapAndAClickLaysOnePiece, plays
 // it); and what follows the pointer while the map is dragged is a sign on a clear ground, not a
