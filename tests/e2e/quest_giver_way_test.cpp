@@ -15,6 +15,7 @@
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/quest_offer_support.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
@@ -35,13 +36,7 @@ protected:
         for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
             if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
                 quest = map.QuestLog.Quests[k];
-        if (!quest) return nullptr;
-        quest->IsActive = 1;
-        quest->IsOffered = 1;
-        quest->OfferMode = 2;
-        quest->GiverBuildingId = giver.Id;
-        giver.SetLinkedQuest(quest->Id);
-        return quest;
+        return quest ? OfferAtBuilding(map, quest->Id, giver) : nullptr;
     }
     static Vector2f OnScreen(const CMap& map, const CBuilding& b) {
         float x = 0.0f, y = 0.0f;
