@@ -148,7 +148,6 @@ int32_t CScene::Draw() {
     if (g_pTips) g_pTips->Draw(1.0f);
     undrawnTime = 0.0f;
     if (!noticeUnder && !noticeDrawn_) DrawHeadNotice();
-    noticeDrawn_ = false;
     return 1;
 }
 

@@ -11,9 +11,8 @@
 #include "world/map.h"
 
 namespace {
-bool BuildHintOverlaps(const int32_t a[4], int32_t x, int32_t y, int32_t w, int32_t h) {
-    return x < a[0] + a[2] && a[0] < x + w && y < a[1] + a[3] && a[1] < y + h;
-}
+// A box given as x, y, width, height as a hint area rectangle.
+MapHintArea::Rect BuildHintRect(int32_t x, int32_t y, int32_t w, int32_t h) { return {x, y, x + w, y + h}; }
 
 const char16_t* BuildHintText(CMap& map, InterfaceEntry entry) {
     return g_pScene->GetText(map.Records.GetInterfaceSprite(entry));
@@ -39,7 +38,9 @@ void DrawBuildCostPanel(CMap& map, float alpha, int32_t x, int32_t y, bool centr
 void KeepBuildHintOffTip(const MapHintArea& area, int32_t bw, int32_t bh, int32_t* left, int32_t* top) {
     const CTipDesc* tip = g_pTips ? g_pTips->GetActiveTip() : nullptr;
     int32_t box[4];
-    if (!tip || !tip->FrameBox(box) || !BuildHintOverlaps(box, *left, *top, bw, bh)) return;
+    if (!tip || !tip->FrameBox(box)) return;
+    const MapHintArea::Rect tipBox = BuildHintRect(box[0], box[1], box[2], box[3]);
+    if (!tipBox.Overlaps(BuildHintRect(*left, *top, bw, bh))) return;
     // Above the pointer, over the line of a placement's refusal words there.
     const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY, gap = ScaleYInt(6), over = ScaleYInt(42);
     const int32_t tries[][2] = {{*left, py - over - bh},
@@ -52,7 +53,7 @@ void KeepBuildHintOffTip(const MapHintArea& area, int32_t bw, int32_t bh, int32_
         KeepHintBoxOnScreen(&x, &y, bw, bh);
         const bool holdsPointer = px >= x && px < x + bw && py >= y && py < y + bh;
         if (x < 0 || y < area.HintAreaTop || x + bw > area.HintAreaRight || y + bh > area.HintAreaBottom ||
-            holdsPointer || BuildHintOverlaps(box, x, y, bw, bh))
+            holdsPointer || tipBox.Overlaps(BuildHintRect(x, y, bw, bh)))
             continue;
         *left = x;
         *top = y;
