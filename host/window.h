@@ -73,6 +73,8 @@ bool HasWindow();
 void DestroyMainWindow();
 void GetWindowPosition(int* x, int* y);
 void SetWindowTitle(const std::u16string& title);
+// The title the window shows, in UTF-8; empty without a window.
+std::string ShownWindowTitle();
 void MinimizeAndRestore();
 void MinimizeWindow();
 // Moves the window to the middle of the desktop, keeping its size.

@@ -158,6 +158,12 @@ void SetWindowTitle(const std::u16string& title) {
     if (g_hostWindow.window && !IsDisplayLost()) SDL_SetWindowTitle(g_hostWindow.window, ToUtf8(title).c_str());
 }
 
+std::string ShownWindowTitle() {
+    if (!g_hostWindow.window) return std::string();
+    const char* title = SDL_GetWindowTitle(g_hostWindow.window);
+    return title ? title : "";
+}
+
 void MinimizeAndRestore() {
     if (!g_hostWindow.window || IsDisplayLost()) return;
     SDL_MinimizeWindow(g_hostWindow.window);

@@ -3,10 +3,12 @@
 // the state of a new game, with the player told when any of that data is at fault; and the grid's
 // resize.
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/core/random.h"
 #include "engine/diag/log.h"
+#include "engine/files/disk_files.h"
 #include "engine/files/pack_archive.h"
 #include "engine/platform/window.h"
 #include "game/controls/control.h"
@@ -32,6 +34,9 @@ constexpr const char* kInitDescriptionFile = "data\\description.dat";
 constexpr const char* kInitStartSave = "data\\start_save.dat";
 constexpr const char* kInitMapFile = "data\\map.ini";
 constexpr int32_t kInitFoodSeed = 456209;
+// The files read through the pack that the level's state is built from: the grid, the texts (the
+// villagers' names among them) and the tutorial's tips.
+constexpr const char* kInitPackedLevelFiles[] = {kInitMapFile, "data\\tips.ini", "data\\translation.ini"};
 
 constexpr const char* kInitHintButtonFiles[kHintButtonPictureCount] = {
     "data\\interface\\add_men.png",      "data\\interface\\add_men_dis.png",   "data\\interface\\Men_extr.png",
@@ -66,6 +71,25 @@ void InitRegisterPictures(CMap& map) {
     FirePicture = g_pScene->FindOrAddTexture("data\\fire.png", 15);
 }
 
+// Marks the pack archive at fault when it does not open or read to its end, or when it lacks a
+// file the level needs that no disk file stands in for: the archive holds no count of its records,
+// so one cut exactly between two records shows only in the files it no longer has. True when the
+// archive is at fault.
+bool InitCheckPack() {
+    if (!g_pScene) return false;
+    if (const char* damaged = packDamagedArchive(); *damaged) {
+        g_pScene->MarkGameDataFault(damaged);
+        return true;
+    }
+    const char* pack = packOpenArchive();
+    if (!*pack) return false;
+    std::string lacking;
+    for (const char* file : kInitPackedLevelFiles)
+        if (!fileExists(file)) lacking += (lacking.empty() ? "" : ", ") + std::string(file);
+    if (!lacking.empty()) g_pScene->MarkGameDataFault((std::string(pack) + " (without " + lacking + ")").c_str());
+    return !lacking.empty();
+}
+
 int32_t InitFindFont(const char* file) { return g_pScene ? g_pScene->FindFont(file) : -1; }
 
 // Reads a data file of the program's folder through the reader; false when it cannot be opened.
@@ -87,7 +111,7 @@ void CMap::Init() {
     // the players' saves as they are. Every file the level is built from counts: the grid, the
     // pack archive the data comes from, the description file and the start save.
     if (g_pScene) g_pScene->ClearGameDataFault();
-    if (const char* pack = packDamagedArchive(); *pack && g_pScene) g_pScene->MarkGameDataFault(pack);
+    const bool packAtFault = InitCheckPack();
     Fonts.DiaryFont = InitFindFont("data\\font\\font_dairy.png");
     Fonts.TipsFont = InitFindFont("data\\hint\\font_tips.png");
     Fonts.TipsBigFont = InitFindFont("data\\hint\\font_tips_big.png");
@@ -113,7 +137,9 @@ void CMap::Init() {
     g_randomSeed = SeedFromClock(timeNow());
     g_randomSeed2 = g_randomSeed3 = kInitFoodSeed;
 
-    if (!Grid.SetUpGrid() && g_pScene) g_pScene->MarkGameDataFault(kInitMapFile);
+    // A map file the faulty pack should have held is the pack's fault, named with it.
+    if (!Grid.SetUpGrid() && g_pScene && !(packAtFault && !fileExists(kInitMapFile)))
+        g_pScene->MarkGameDataFault(kInitMapFile);
     Grid.DeleteCells();
     delete[] PassGrids.InnerPassGrid;
     PassGrids.InnerPassGrid = new uint8_t[static_cast<size_t>(Grid.InnerCount * Grid.InnerCount)]();
@@ -123,22 +149,24 @@ void CMap::Init() {
     Records.FillMapIdTable();
     if (CMapControlsHooks* controls = Controls()) controls->RebuildHud();
 
-    bool whole = false;
-    const bool described = InitReadDataFile(kInitDescriptionFile, [this, &whole](int32_t h) {
-        whole = LoadDescriptions(*this, h) != 0 && g_pScene->ReadWhole(h);
+    bool described = false;
+    const bool descriptionOpened = InitReadDataFile(kInitDescriptionFile, [this, &described](int32_t h) {
+        described = LoadDescriptions(*this, h) != 0 && g_pScene->ReadWhole(h);
     });
-    if (!described) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
-    if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitDescriptionFile);
+    if (!descriptionOpened) diagWarning("%s cannot be opened; the world has no descriptions", kInitDescriptionFile);
+    if (!described && g_pScene) g_pScene->MarkGameDataFault(kInitDescriptionFile);
     Grid.DeleteCells();
     for (int32_t row = 0; row < Grid.MapHeight; ++row)
         for (int32_t col = 0; col < Grid.MapWidth; ++col) Grid.Cells.Add(new CMapEllement(col, row));
-    whole = false;
-    if (!InitReadDataFile(kInitStartSave, [this, &whole](int32_t h) {
-            LoadState(h);
-            whole = g_pScene->ReadWhole(h);
-        }))
-        diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
-    if (!whole && g_pScene) g_pScene->MarkGameDataFault(kInitStartSave);
+    bool whole = false;
+    const bool startOpened = InitReadDataFile(kInitStartSave, [this, &whole](int32_t h) {
+        LoadState(h);
+        whole = g_pScene->ReadWhole(h);
+    });
+    if (!startOpened) diagWarning("%s cannot be opened; the world starts on a blank grid", kInitStartSave);
+    // Without whole descriptions the start save cannot be read whole, whatever it holds: only the
+    // description file is at fault then, unless the start save is missing too.
+    if (!whole && g_pScene && (described || !startOpened)) g_pScene->MarkGameDataFault(kInitStartSave);
     if (whole) ManaBar.StartManaMaxBase = ManaBar.ManaMaxBase;
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =

@@ -195,6 +195,8 @@ const char* packDamagedArchive() {
     return g_pack.unopened.c_str();
 }
 
+const char* packOpenArchive() { return g_pack.archives.Count() > 0 ? g_pack.archives.items[0].path : ""; }
+
 int32_t packFind(TextRef name) {
     if (name.IsEmpty()) return -1;
     for (int32_t i = 0; i < g_pack.entries.Count(); ++i)

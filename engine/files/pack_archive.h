@@ -36,6 +36,10 @@ int32_t packWalk(const char* path);
 // damaged: the entries after the break are missing), else of one asked for that did not open;
 // empty when every archive asked for opened and reads to its end.
 const char* packDamagedArchive();
+// The name of the first open archive; empty when none is open. The format holds no count of its
+// entries, so an archive cut exactly between two records reads as a whole, shorter one: the files
+// a caller needs and misses in it are the only sign.
+const char* packOpenArchive();
 int32_t packFind(TextRef name);
 // The entry's bytes: shared for plain entries, a fresh block for "z" entries; 0 when missing,
 // empty or unreadable.

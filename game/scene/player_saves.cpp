@@ -119,14 +119,19 @@ void CScene::MarkGameDataFault(const char* file) {
 void CScene::ClearGameDataFault() {
     dataFault_ = false;
     dataFaultFiles_.clear();
+    dataFaultTold_.clear();
 }
 
 void CScene::TellGameDataFaultAtStart() {
-    if (!dataFault_) return;
-    const std::string text = "The game's data could not be read whole:\n" + dataFaultFiles_ +
+    if (!dataFault_ || dataFaultFiles_ == dataFaultTold_) return;
+    // The files are only ever added at the end of the list: what follows the part told is new.
+    const std::string news =
+        dataFaultTold_.empty() ? dataFaultFiles_ : dataFaultFiles_.substr(dataFaultTold_.size() + 2);
+    dataFaultTold_ = dataFaultFiles_;
+    const std::string text = "The game's data could not be read whole:\n" + news +
                              "\n\nThis game saves nothing while it is so,\nand your saved game is left as it is.\n"
                              "Put the game's files back whole\n(reinstall it) to play your village.";
-    ShowMessage(text.c_str(), kDataFaultCaption, 0, "game data at fault at start");
+    ShowMessage(text.c_str(), kDataFaultCaption, 0, ("game data at fault: " + news).c_str());
     // The title bar says it too, where no font is left to draw it with.
     const std::string title = NarrowText(WindowTitle().c_str());
     if (title.find(kDataFaultTitle) == std::string::npos) SetWindowTitle((title + kDataFaultTitle).c_str());
@@ -137,7 +142,8 @@ bool CScene::LoadStartSave() {
     if (handle <= 0) return false;
     if (SceneWorld()) SceneWorld()->LoadState(handle);
     const bool whole = ReadWhole(handle) != 0;
-    if (!whole) filesLog("%s: the start save ends early or is damaged", kStartSave);
+    // With the game's data at fault the start save may well be whole: what is at fault was named.
+    if (!whole && !dataFault_) filesLog("%s: the start save ends early or is damaged", kStartSave);
     CloseFile(handle);
     return whole;
 }
@@ -352,6 +358,8 @@ int32_t LoadAchievements(const char* player) {
     } else {
         scene->MarkGameDataFault(kStartAchivSave);
     }
+    // Read after the level's files were told of: a fault found here is told the same way.
+    scene->TellGameDataFaultAtStart();
     return 1;
 }
 

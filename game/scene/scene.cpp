@@ -60,7 +60,9 @@ void CScene::Clear() {
     DeleteRegistries();
     // What the run knew of its saves goes with the rest.
     dataFault_ = lastSaveFailed_ = unsavedTold_ = lastWorldSaved_ = lastAchivSaved_ = false;
+    earlierWorldSave_ = earlierAchivSave_ = false;
     dataFaultFiles_.clear();
+    dataFaultTold_.clear();
     unsaved_ = Unsaved::None;
 }
 

@@ -207,6 +207,8 @@ public:
     const std::string& GameDataFaultFiles() const { return dataFaultFiles_; }
     // At the end of the start-up: a message box naming the game's data at fault, when it is, so
     // that a player who cannot reach the game (a title screen without its buttons) learns why.
+    // Files found at fault after that (the start achievement file, read once the player is known)
+    // are told the same way when this is called again; files told before are not told twice.
     void TellGameDataFaultAtStart();
     bool LastSaveFailed() const { return lastSaveFailed_; }
     // The player's achievement file was damaged and kept aside as `keptAs`: a notice in the game.
@@ -264,9 +266,12 @@ private:
     void TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded);
     bool dataFault_ = false;
     std::string dataFaultFiles_;
+    std::string dataFaultTold_;  // the start of dataFaultFiles_ the player was told of
     bool lastSaveFailed_ = false;
     // What the last save that failed did write: the world save, the achievement file.
     bool lastWorldSaved_ = false, lastAchivSaved_ = false;
+    // Whether an earlier save of each file was there when that save failed (and so was left).
+    bool earlierWorldSave_ = false, earlierAchivSave_ = false;
     bool unsavedTold_ = false;
     Unsaved unsaved_ = Unsaved::None;
 };

@@ -1,10 +1,12 @@
-// The files the level is built from (the grid's map file, the description file, the start save and
-// the pack archive the data comes from), each missing and cut in turn, under a player with a saved
-// village on the demo data: the player starts, plays and leaves. The game says in its window that
-// its data is at fault, the player's two files stay byte for byte as they were, and with the file
-// back the village loads as it did.
+// The files the level is built from (the grid's map file, the description file, the start saves and
+// the pack archive the data comes from), each missing and cut in turn (the pack also exactly between
+// two of its records), under a player with a saved village on the demo data: the player starts,
+// plays and leaves. The game says in its window that its data is at fault, naming just the files at
+// fault, the player's files stay byte for byte as they were, and with the file back the village
+// loads as it did.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include "engine/platform/window.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
+#include "host/window.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/user_data_home.h"
 #include "world/map.h"
@@ -36,6 +39,32 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// Where the record of the named file starts in a pack archive's bytes ("/" and "\\" alike); the
+// length of the archive when no record has that name.
+size_t RecordStart(const std::string& pack, const std::string& name) {
+    const auto same = [](std::string a, std::string b) {
+        for (std::string* s : {&a, &b})
+            for (char& ch : *s) ch = ch == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return a == b;
+    };
+    const int version = pack.empty() ? 0 : static_cast<unsigned char>(pack[0]);
+    size_t p = 1;
+    while (p + 4 < pack.size()) {
+        const size_t start = p;
+        uint32_t size = 0;
+        for (int k = 3; k >= 0; --k) size = size << 8 | static_cast<unsigned char>(pack[p + static_cast<size_t>(k)]);
+        p += 4;
+        const size_t end = pack.find('\0', p);
+        if (end == std::string::npos) break;
+        const std::string stored = pack.substr(p, end - p);
+        p = end + 1;
+        if (version >= 2 && (p & 1)) ++p;
+        if (same(stored, name)) return start;
+        p += size;
+    }
+    return pack.size();
 }
 
 class LevelDataFaultTest : public DemoWindowTest {
@@ -117,22 +146,37 @@ TEST_F(LevelDataFaultTest, EachFileTheLevelIsBuiltFromMissingOrCutLeavesThePlaye
     const std::string loaded = VillageLoaded();
 
     const struct {
-        const char* file;  // below the run folder
-        bool cut;          // cut to half its length, else removed
-        bool packed;       // the data comes from a pack archive
+        const char* file;     // below the run folder
+        bool cut;             // cut short, else removed
+        const char* cutAt;    // the pack's record it is cut at the first byte of; null: half its length
+        bool noAchievements;  // the player has no achievement file (it comes from the start file)
+        bool packed;          // the data comes from a pack archive
+        const char* faults;   // the files named at fault, and no other
     } cases[] = {
-        {"data/map.ini", false, false},
-        {"data/map.ini", true, false},
-        {"data/description.dat", false, false},
-        {"data/description.dat", true, false},
-        {"data/start_save.dat", false, false},
-        {"data/start_save.dat", true, false},
-        {"data.pak", false, true},
-        {"data.pak", true, true},
+        {"data/map.ini", false, nullptr, false, false, "data\\map.ini"},
+        {"data/map.ini", true, nullptr, false, false, "data\\map.ini"},
+        // The start save cannot be read without the descriptions, yet it is whole.
+        {"data/description.dat", false, nullptr, false, false, "data\\description.dat"},
+        {"data/description.dat", true, nullptr, false, false, "data\\description.dat"},
+        {"data/start_save.dat", false, nullptr, false, false, "data\\start_save.dat"},
+        {"data/start_save.dat", true, nullptr, false, false, "data\\start_save.dat"},
+        {"data/start_save_achiv.dat", false, nullptr, true, false, "data\\start_save_achiv.dat"},
+        {"data/start_save_achiv.dat", true, nullptr, true, false, "data\\start_save_achiv.dat"},
+        {"data.pak", false, nullptr, false, true, "data.pak"},
+        {"data.pak", true, nullptr, false, true, "data.pak"},
+        // Cut exactly between two records: the archive reads as a whole, shorter one.
+        {"data.pak", true, "data\\tips.ini", false, true, "data.pak (without data\\tips.ini, data\\translation.ini)"},
+        {"data.pak", true, "data\\translation.ini", false, true, "data.pak (without data\\translation.ini)"},
+        {"data.pak", true, "data\\map.ini", false, true,
+         "data.pak (without data\\map.ini, data\\tips.ini, data\\translation.ini)"},
     };
     bool packed = false;
     for (const auto& c : cases) {
-        const std::string what = std::string(c.file) + (c.cut ? " cut in half" : " missing");
+        const std::string what = std::string(c.file) +
+                                 (!c.cut    ? " missing"
+                                  : c.cutAt ? std::string(" cut at the record of ") + c.cutAt
+                                            : " cut in half") +
+                                 (c.noAchievements ? " (a player without achievements)" : "");
         if (c.packed && !packed) {
             std::string error;
             ASSERT_TRUE(MoveDataIntoPack(run_, &error)) << error;
@@ -145,14 +189,18 @@ TEST_F(LevelDataFaultTest, EachFileTheLevelIsBuiltFromMissingOrCutLeavesThePlaye
         fs::remove(path);
         if (c.cut) {
             const std::string whole = ReadBytes(kept);
-            WriteBytes(path, whole.substr(0, whole.size() / 2));
+            const size_t end = c.cutAt ? RecordStart(whole, c.cutAt) : whole.size() / 2;
+            ASSERT_LT(end, whole.size()) << what;
+            WriteBytes(path, whole.substr(0, end));
         }
+        if (c.noAchievements) fs::remove(user / "bob_save_achiv.dat");
+        host::SetWindowTitle(u"level data fault");
         ForgetShownMessages();
         testing::internal::CaptureStderr();
         // The start-up, Play, a while of play and the autosave, and the way out.
         StartAfresh();
-        EXPECT_TRUE(g_pScene->GameDataFault()) << what;
         LoadAchievements("bob");
+        EXPECT_EQ(g_pScene->GameDataFaultFiles(), c.faults) << what;
         g_pScene->LoadGameSave("bob", 1);
         EXPECT_TRUE(NoticeSaysNotSaved()) << what << ": the notice in the game";
         if (g_pMap->HasUsableGrid()) Play();
@@ -163,8 +211,13 @@ TEST_F(LevelDataFaultTest, EachFileTheLevelIsBuiltFromMissingOrCutLeavesThePlaye
         EXPECT_NE(told.find("[Game data damaged]"), std::string::npos) << what << ": the box at start\n" << told;
         EXPECT_NE(told.find("[Game not saved]"), std::string::npos) << what << ": the box on leaving\n" << told;
         EXPECT_NE(told.find(named), std::string::npos) << what << ": the file named\n" << told;
+        EXPECT_NE(host::ShownWindowTitle().find("game data damaged"), std::string::npos) << what << ": the title";
 
         EXPECT_EQ(ReadBytes(user / "bob_save.dat"), village) << what;
+        if (c.noAchievements) {
+            EXPECT_FALSE(fs::exists(user / "bob_save_achiv.dat")) << what;
+            WriteBytes(user / "bob_save_achiv.dat", achievements);
+        }
         EXPECT_EQ(ReadBytes(user / "bob_save_achiv.dat"), achievements) << what;
         for (const auto& e : fs::directory_iterator(user))
             EXPECT_EQ(e.path().filename().string().find(".bad"), std::string::npos) << what << ": " << e.path();
