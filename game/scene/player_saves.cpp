@@ -204,6 +204,8 @@ int32_t CScene::LoadDamagedGameSave(const char* player, const std::string& fileN
         unsaved_ = Unsaved::WriteFailed;
         lastSaveFailed_ = true;
         lastWorldSaved_ = lastAchivSaved_ = false;
+        earlierWorldSave_ = true;
+        earlierAchivSave_ = false;
         ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
     } else {
         TellDamagedSaveKept(keptAs, allowStart);
@@ -279,6 +281,9 @@ int32_t CScene::SaveGameFiles(const char* player) {
     if (!lastSaveFailed_) return 1;
     lastWorldSaved_ = worldSaved;
     lastAchivSaved_ = achivSaved;
+    std::string earlier;
+    earlierWorldSave_ = !worldSaved && ReadUserFile(prefix + kSaveSuffix, &earlier);
+    earlierAchivSave_ = !achivSaved && ReadUserFile(prefix + kAchivSaveSuffix, &earlier);
     unsaved_ = Unsaved::WriteFailed;
     ShowUnsavedNotice(worldSaved   ? "ACHIV_SAVE_FAILED_MESSAGE_TEXT"
                       : achivSaved ? "VILLAGE_SAVE_FAILED_MESSAGE_TEXT"
@@ -292,22 +297,33 @@ void CScene::TellUnsavedOnLeaving() {
     if (unsaved_ == Unsaved::WriteFailed && !lastSaveFailed_) return;
     unsavedTold_ = true;
     // Short lines: a box does not wrap its text on every desktop.
+    // The caption and the lines say which file was saved and which was not, and speak of a last
+    // save only where there was one.
     std::string text;
+    const char* caption = kUnsavedCaption;
     const std::string check = "Check that the folder can be written\nand that the disk has room.";
-    if (unsaved_ == Unsaved::DataFault)
+    if (unsaved_ == Unsaved::DataFault) {
         text = "The game's data could not be read whole\n(" + dataFaultFiles_ +
                "),\nso this game was not saved.\n\n"
                "Your saved game was left as it is:\nit loads again once the game's data is whole.";
-    else if (lastWorldSaved_)
-        text = "Your village was saved in\n" + UserDataFolder() +
-               "\nbut your achievements could not be saved there:\ntheir last save was left as it is.\n\n" + check;
-    else if (lastAchivSaved_)
+    } else if (lastWorldSaved_) {
+        caption = "Achievements not saved";
+        text = "Your village was saved in\n" + UserDataFolder() + "\nbut your achievements could not be saved there" +
+               (earlierAchivSave_ ? ":\ntheir last save was left as it is." : ".") + "\n\n" + check;
+    } else if (lastAchivSaved_) {
+        caption = "Village not saved";
         text = "Your village could not be saved in\n" + UserDataFolder() +
-               "\nIts last save there was left as it is;\nyour achievements were saved.\n\n" + check;
-    else
-        text = "Your game could not be saved in\n" + UserDataFolder() +
-               "\n\nYour last save there was left as it is.\n" + check;
-    ShowMessage(text.c_str(), kUnsavedCaption, 0);
+               (earlierWorldSave_ ? "\nIts last save there was left as it is;\nyour achievements were saved."
+                                  : "\nYour achievements were saved.") +
+               "\n\n" + check;
+    } else {
+        const char* earlier = earlierWorldSave_ && earlierAchivSave_ ? "Your last save there was left as it is.\n"
+                              : earlierWorldSave_ ? "Your village's last save there was left as it is.\n"
+                              : earlierAchivSave_ ? "Your achievements' last save there was left as it is.\n"
+                                                  : "";
+        text = "Your game could not be saved in\n" + UserDataFolder() + "\n\n" + earlier + check;
+    }
+    ShowMessage(text.c_str(), caption, 0);
 }
 
 namespace {

@@ -34,7 +34,9 @@ public:
     void SaveAchivProgress(int32_t handle) override { WriteMarker(handle, achivMarker); }
     // The marker stands for a whole village: its grid is as usable as the map data makes it.
     int32_t HasUsableGrid() override { return gridUsable; }
-    int32_t gridUsable = 1;
+    // A village its save cannot hold is not written.
+    int32_t CanSaveState() override { return saveable; }
+    int32_t gridUsable = 1, saveable = 1;
     int32_t worldMarker = 0, achivMarker = 0, clears = 0;
 
 private:
@@ -94,7 +96,8 @@ inline std::string BoxAtLeaving(CScene* scene) {
     testing::internal::CaptureStderr();
     scene->TellUnsavedOnLeaving();
     const std::string out = testing::internal::GetCapturedStderr();
-    return out.find("[Game not saved]") != std::string::npos ? out : std::string();
+    // "[Game not saved]", "[Village not saved]" or "[Achievements not saved]".
+    return out.find(" not saved]") != std::string::npos ? out : std::string();
 }
 
 }  // namespace player_saves_test

@@ -76,18 +76,28 @@ TEST_F(PlayerSaves, DamagedAchievementsAreToldInTheGameWithWhereTheirCopyIsKept)
 }
 
 TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
+    // The player has a saved village and no achievement file yet: a file a folder stands in the
+    // place of was never saved, and no box speaks of its last save.
     const struct {
         const char* what;
-        const char* blocked;     // the file a folder stands in the place of
-        const char16_t* notice;  // in the game
-        const char* says;        // in the box at leaving
-        const char* saysNot;     // nor this
-        bool worldReplaced;      // the world save holds the new village
+        bool blockWorld, blockAchiv;  // a folder stands in the place of the world save, the achievement file
+        bool unholdable;              // the village is one its save cannot hold
+        const char16_t* notice;       // in the game
+        const char* caption;          // of the box at leaving
+        const char* says;             // in that box
+        bool lastSave;                // the box speaks of a last save left as it was
     } cases[] = {
-        {"the achievement file", "bob_save_achiv.dat", u"Your village was saved, your achievements were not",
-         "Your village was saved in", "Your last save there was left", true},
-        {"the world save", "bob_save.dat", u"Your village could not be saved, your achievements were",
-         "Your village could not be saved in", "Your village was saved", false},
+        {"the achievement file", false, true, false, u"Your village was saved, your achievements were not",
+         "[Achievements not saved]", "Your village was saved in", false},
+        {"the world save", true, false, false, u"Your village could not be saved, your achievements were",
+         "[Village not saved]", "Your village could not be saved in", false},
+        {"both files", true, true, false, u"Your game could not be saved", "[Game not saved]",
+         "Your game could not be saved in", false},
+        {"a village the save cannot hold", false, false, true,
+         u"Your village could not be saved, your achievements were", "[Village not saved]",
+         "Its last save there was left as it is;\nyour achievements were saved", true},
+        {"that village and the achievement file", false, true, true, u"Your game could not be saved",
+         "[Game not saved]", "Your village's last save there was left as it is", true},
     };
     for (const auto& c : cases) {
         scene_->Clear();
@@ -96,39 +106,53 @@ TEST_F(PlayerSaves, ASaveThatWroteOneOfItsFilesSaysWhichOne) {
         std::filesystem::remove_all(User("bob_save_achiv.dat"));
         Write(User("bob_save.dat"), SaveBytes(7, 0, 0));
         scene_->LoadGameSave("bob", 0);
-        std::filesystem::remove_all(User(c.blocked));
-        std::filesystem::create_directories(User(c.blocked) + "/kept");
+        for (const char* blocked : {c.blockWorld ? "bob_save.dat" : "", c.blockAchiv ? "bob_save_achiv.dat" : ""}) {
+            if (!*blocked) continue;
+            std::filesystem::remove_all(User(blocked));
+            std::filesystem::create_directories(User(blocked) + "/kept");
+        }
+        map_.saveable = c.unholdable ? 0 : 1;
         map_.worldMarker = 9;
         map_.achivMarker = 6;
         const int32_t effects = scene_->EffectCount();
         EXPECT_EQ(scene_->SaveGameFiles("bob"), 0) << c.what;
+        map_.saveable = 1;
         ASSERT_EQ(scene_->EffectCount(), effects + 1) << c.what << ": the notice in the game";
         const auto* notice = dynamic_cast<const CTextEffect*>(scene_->EffectAt(effects));
         ASSERT_NE(notice, nullptr) << c.what;
         EXPECT_EQ(std::u16string(notice->Text()), c.notice) << c.what;
         const std::string box = BoxAtLeaving(scene_);
+        EXPECT_NE(box.find(c.caption), std::string::npos) << c.what << box;
         EXPECT_NE(box.find(c.says), std::string::npos) << c.what << box;
-        EXPECT_EQ(box.find(c.saysNot), std::string::npos) << c.what << box;
+        EXPECT_EQ(box.find("last save") != std::string::npos, c.lastSave) << c.what << box;
         EXPECT_NE(box.find(UserDataFolder()), std::string::npos) << c.what << box;
-        if (c.worldReplaced) {
-            EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 4), SaveBytes(9, 0, 0).substr(0, 4)) << c.what;
-        } else {
+        if (!c.blockWorld) {
+            EXPECT_EQ(Read(User("bob_save.dat")).substr(0, 4), SaveBytes(c.unholdable ? 7 : 9, 0, 0).substr(0, 4))
+                << c.what;
+        }
+        if (!c.blockAchiv) {
             EXPECT_EQ(Read(User("bob_save_achiv.dat")), SaveBytes(6, 0, 0).substr(0, 4)) << c.what;
         }
-        std::filesystem::remove_all(User(c.blocked));
+        std::filesystem::remove_all(User("bob_save.dat"));
+        std::filesystem::remove_all(User("bob_save_achiv.dat"));
     }
 }
 
 TEST_F(PlayerSaves, AStartAchievementFileThatDoesNotReadWholeIsTheGamesFault) {
     for (const bool missing : {false, true}) {
         scene_->Clear();
+        ForgetShownMessages();
         std::filesystem::remove(User("bob_save_achiv.dat"));
         if (missing)
             std::filesystem::remove("data/start_save_achiv.dat");
         else
             Write("data/start_save_achiv.dat", "\x01\x02");
-        // A player without an achievement file of their own starts from the start file.
-        LoadAchievements("bob");
+        // A player without an achievement file of their own starts from the start file, read
+        // after the level's files were told of: its fault is told as theirs are, once.
+        const std::string box = StderrOf([] { LoadAchievements("bob"); });
+        EXPECT_NE(box.find("[Game data damaged]"), std::string::npos) << missing << box;
+        EXPECT_NE(box.find("data\\start_save_achiv.dat"), std::string::npos) << missing << box;
+        EXPECT_EQ(StderrOf([] { LoadAchievements("bob"); }).find("[Game data damaged]"), std::string::npos) << missing;
         EXPECT_TRUE(scene_->GameDataFault()) << missing;
         EXPECT_EQ(scene_->GameDataFaultFiles(), "data\\start_save_achiv.dat") << missing;
         Write(User("bob_save.dat"), SaveBytes(888, 0, 0));

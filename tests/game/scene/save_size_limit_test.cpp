@@ -59,9 +59,11 @@ int SaveUnderTheLimit() {
     bool logged = false;
     for (const std::string& line : *g_logs) logged = logged || line.find("File too large") != std::string::npos;
     if (!logged) return kNotLogged;
+    // The one byte of achievements goes through: the box says the village alone was not saved.
+    // (What the capture of stderr can hold under the limit is its caption.)
     testing::internal::CaptureStderr();
     scene->TellUnsavedOnLeaving();
-    if (testing::internal::GetCapturedStderr().find("[Game not saved]") == std::string::npos) return kNoBoxAtLeaving;
+    if (testing::internal::GetCapturedStderr().find("[Village not saved]") == std::string::npos) return kNoBoxAtLeaving;
     return kFailedCleanly;
 }
 
