@@ -47,6 +47,16 @@ float AchievementBonusCeiling(bool speed) {
     return ceiling;
 }
 
+float AchievementBonusGranted(CMap& map, bool speed) {
+    float bonus = speed ? 1.0f : 0.0f;
+    for (const AchievementBonusReward& r : kAchievementBonuses) {
+        if (r.speed != speed) continue;
+        const CAchivmentDesc* a = map.Records.FindAchivmentDesc(r.id);
+        if (a && a->IsGranted && r.value > bonus) bonus = r.value;
+    }
+    return bonus;
+}
+
 void ApplyAchievementReward(CMap& map, int32_t id) {
     for (const AchievementBuildingReward& r : kAchievementBuildings) {
         if (r.id != id) continue;

@@ -11,3 +11,6 @@ void UpdateAchievements(CMap& map, float dt);
 void ApplyAchievementReward(CMap& map, int32_t id);
 // The highest speed (speed set) or storage bonus any reward gives.
 float AchievementBonusCeiling(bool speed);
+// The speed or storage bonus the map's granted achievements give: the highest of their rewards,
+// or none (a speed of 1, a storage bonus of 0).
+float AchievementBonusGranted(CMap& map, bool speed);

@@ -81,17 +81,33 @@ float LoadCameraReach(float mapExtent, int32_t screen) {
     return std::isfinite(reach) && reach > 0.0f ? reach : 0.0f;
 }
 
+// The header's values that were no number and that the sections read after it give back: a
+// speed or storage bonus the granted achievements give, and a research whose science is not
+// researched yet, which runs on.
+struct LoadUnreadHeader {
+    bool speedBonus = false, storageBonus = false, research = false, research2 = false;
+};
+
 // The header's numbers as their rules leave them: a damaged save could otherwise keep a caravan
 // on its way, a research running or the disasters waiting for good, or spread a number that is
-// not one (a speed bonus that is not finite moves every villager nowhere).
-void ClampLoadedHeader(CMap& map) {
+// not one (a speed bonus that is not finite moves every villager nowhere). A value that is no
+// number never takes what the player has: the disasters wait their longest, the mana fills the bar
+// and the rest is given back once the sections are read (MendUnreadHeader).
+LoadUnreadHeader ClampLoadedHeader(CMap& map) {
     const RuleConstants& r = g_ruleConstants;
+    LoadUnreadHeader unread;
+    unread.speedBonus = !std::isfinite(map.Economy.SpeedBonus);
+    unread.storageBonus = !std::isfinite(map.Economy.StorageBonus);
+    unread.research = !std::isfinite(map.Research.ResearchTimer);
+    unread.research2 = !std::isfinite(map.Research.ResearchTimer2);
     const Vector2f extent = map.Grid.PixelExtent();
     const float reachX = LoadCameraReach(extent.x, ScreenScaleWidth()),
                 reachY = LoadCameraReach(extent.y, ScreenScaleHeight());
     // A target at or left of the corner is a point the camera glides to; any other value is none
     // (the game writes the obelisk's and the zone opener's focus there, which lie right of it).
     constexpr float kNoTarget = std::numeric_limits<float>::max();
+    const float fireWait = r.FireDisasterDelayMin + r.FireDisasterDelayRange,
+                damageWait = r.DamageDisasterDelayMin + r.DamageDisasterDelayRange;
     const struct {
         float& (*field)(CMap&);
         float low, high, fallback;
@@ -112,16 +128,51 @@ void ClampLoadedHeader(CMap& map) {
         {&MapField<&CMap::Camera, &MapCamera::CameraMinY>, -reachY, 0.0f, 0.0f, "camera minimum y"},
         {&MapField<&CMap::Camera, &MapCamera::CameraTargetX>, -reachX, kNoTarget, 1.0f, "camera target x"},
         {&MapField<&CMap::Camera, &MapCamera::CameraTargetY>, -reachY, kNoTarget, 1.0f, "camera target y"},
-        {&MapField<&CMap::ManaBar, &MapMana::Mana>, 0.0f, kLoadManaMax, 0.0f, "mana"},
         // Not a number: the start level's maximum, which the bar and the god powers begin with.
         {&MapField<&CMap::ManaBar, &MapMana::ManaMaxBase>, 0.0f, kLoadManaMax, map.ManaBar.StartManaMaxBase,
          "mana maximum"},
-        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f,
-         r.FireDisasterDelayMin + r.FireDisasterDelayRange, 0.0f, "fire disaster timer"},
-        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 0.0f,
-         r.DamageDisasterDelayMin + r.DamageDisasterDelayRange, 0.0f, "damage disaster timer"},
+        // A disaster does not strike at once for a wait that is no number.
+        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 0.0f, fireWait, fireWait,
+         "fire disaster timer"},
+        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 0.0f, damageWait, damageWait,
+         "damage disaster timer"},
     };
     for (const auto& f : fields) f.field(map) = DescClampSaved(f.field(map), f.low, f.high, f.name, f.fallback);
+    // The mana gathered, when no number, fills the bar to its maximum rather than emptying it.
+    map.ManaBar.Mana = DescClampSaved(map.ManaBar.Mana, 0.0f, kLoadManaMax, "mana", map.ManaBar.ManaMaxBase);
+    return unread;
+}
+
+// The header's values that were no number, from the sections read after it.
+void MendUnreadHeader(CMap& map, const LoadUnreadHeader& unread) {
+    if (unread.speedBonus) map.Economy.SpeedBonus = AchievementBonusGranted(map, true);
+    if (unread.storageBonus) {
+        // The capacity counted at the start of the sections took the bonus as 0.
+        const float bonus = AchievementBonusGranted(map, false);
+        const int64_t capacity = static_cast<int64_t>(map.Economy.ResourceCapacity) + TruncToIntClamped(bonus) -
+                                 TruncToIntClamped(map.Economy.StorageBonus);
+        map.Economy.StorageBonus = bonus;
+        map.Economy.ResourceCapacity = static_cast<int32_t>(std::clamp<int64_t>(capacity, 0, INT32_MAX));
+    }
+    // A research on its way keeps running: it waits its whole time again.
+    const struct {
+        bool unread;
+        float& timer;
+        int32_t science;
+        const char* name;
+    } slots[] = {
+        {unread.research, map.Research.ResearchTimer, map.Research.ResearchScienceId, "research timer"},
+        {unread.research2, map.Research.ResearchTimer2, map.Research.ResearchScienceId2, "second research timer"}};
+    for (const auto& slot : slots) {
+        const CScience* s = slot.unread ? map.Research.FindScience(slot.science) : nullptr;
+        if (!s || s->Progress >= s->PointsCost) continue;
+        slot.timer = g_ruleConstants.ResearchTime;
+        filesLog("saved game: the %s was no number while science %d was being researched; it waits %g s again",
+                 slot.name, slot.science, static_cast<double>(slot.timer));
+    }
+    if (unread.speedBonus || unread.storageBonus)
+        filesLog("saved game: a bonus that was no number is what the granted achievements give (speed %g, storage %g)",
+                 static_cast<double>(map.Economy.SpeedBonus), static_cast<double>(map.Economy.StorageBonus));
 }
 
 void LoadStateFields(CMap& map, int32_t handle, const MapStateField* fields, size_t n) {
@@ -293,7 +344,7 @@ void CMap::LoadState(int32_t handle) {
     Economy.ShownPopulation = static_cast<float>(Economy.Population);
     g_pScene->LoadProgressScreens(h);
     LoadStateFields(*this, h, kMapStateTail, sizeof kMapStateTail / sizeof kMapStateTail[0]);
-    ClampLoadedHeader(*this);
+    const LoadUnreadHeader unread = ClampLoadedHeader(*this);
     ManaBar.ShownMana = ManaBar.PreviousMana = ManaBar.Mana;
     ManaBar.ManaMax = ManaBar.ManaMaxBase;
     if (Scenery.MapEdgesOpened) Scenery.MapEdgesFade = 1.0f;
@@ -308,6 +359,7 @@ void CMap::LoadState(int32_t handle) {
         Clear();
         Grid.SetUpGrid();
     } else {
+        MendUnreadHeader(*this, unread);
         SetGoldSource(Grid, GoldSource, PassGrids, goldSource);
     }
     PrepareLevel(*this);

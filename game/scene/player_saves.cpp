@@ -161,6 +161,9 @@ void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
         {"VILLAGE_SAVE_FAILED_MESSAGE_TEXT", u"Your village could not be saved, your achievements were"},
         {"SAVE_DAMAGED_MESSAGE_TEXT", u"Your saved village could not be read: it is kept as %s"},
         {"ACHIV_DAMAGED_MESSAGE_TEXT", u"Your achievements could not be read: they are kept as %s"},
+        {"SAVE_MENDED_MESSAGE_TEXT", u"Your saved village was mended as it loaded: the file as it was is kept as %s"},
+        {"ACHIV_MENDED_MESSAGE_TEXT",
+         u"Your achievements were mended as they loaded: the file as they were is kept as %s"},
     };
     PlaySoundOnce("effect_text_bad");
     const float x = GetScreenWidth() * 0.5f, y = GetScreenHeight() * 0.4f;
@@ -228,9 +231,13 @@ int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
         gameLoaded = 1;
         const int32_t handle = OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
+            TakeReadMended();
             if (SceneWorld()) SceneWorld()->LoadState(handle);
             if (ReadWhole(handle)) {
+                const bool mended = TakeReadMended();
+                const std::string bytes = mended ? FileBytes(FindFile(handle)) : std::string();
                 CloseFile(handle);
+                if (mended) KeepMendedFile(fileName, bytes, true);
                 return 1;
             }
             const std::string bytes = FileBytes(FindFile(handle));
@@ -254,6 +261,32 @@ void CScene::TellDamagedSaveKept(const std::string& keptAs, int32_t startLoaded)
 
 void CScene::TellDamagedAchievementsKept(const std::string& keptAs) {
     ShowUnsavedNotice("ACHIV_DAMAGED_MESSAGE_TEXT", keptAs);
+}
+
+void CScene::KeepMendedFile(const std::string& fileName, const std::string& bytes, bool village) {
+    const std::string keptAs = KeepAside(fileName, bytes);
+    if (keptAs.empty()) {
+        filesLog("%s: values were mended as it loaded and no copy of it could be kept", fileName.c_str());
+        // The achievements are read before a game is loaded; a folder that takes no copy takes no
+        // save either.
+        if (!village) return;
+        // Nothing is saved over the only copy of what the player had.
+        gameLoaded = 0;
+        unsaved_ = Unsaved::WriteFailed;
+        lastSaveFailed_ = true;
+        lastWorldSaved_ = lastAchivSaved_ = false;
+        ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+        return;
+    }
+    filesLog("%s: values were mended as it loaded; the file as it was is kept as %s", fileName.c_str(), keptAs.c_str());
+    ShowUnsavedNotice(village ? "SAVE_MENDED_MESSAGE_TEXT" : "ACHIV_MENDED_MESSAGE_TEXT", keptAs);
+    if (!village) return;
+    const std::string text =
+        "Some values of your saved village could not be read\n"
+        "(numbers that were none, or out of their range)\n"
+        "and were mended as it loaded.\n\nThe save as it was is kept as\n" +
+        UserDataFolder() + "/" + keptAs;
+    ShowMessage(text.c_str(), "Saved game mended", 0);
 }
 
 int32_t CScene::SaveGameFiles(const char* player) {
@@ -354,10 +387,13 @@ int32_t LoadAchievements(const char* player) {
         const std::string fileName = prefix + kAchivSaveSuffix;
         const int32_t handle = scene->OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
+            scene->TakeReadMended();
             SceneWorld()->LoadAchivProgress(handle);
             const bool whole = scene->ReadWhole(handle) != 0;
-            const std::string bytes = whole ? std::string() : FileBytes(scene->FindFile(handle));
+            const bool mended = whole && scene->TakeReadMended();
+            const std::string bytes = whole && !mended ? std::string() : FileBytes(scene->FindFile(handle));
             scene->CloseFile(handle);
+            if (mended && !scene->GameDataFault()) scene->KeepMendedFile(fileName, bytes, false);
             if (whole) return 1;
             // With the game's data at fault the file may well be sound: it is left as it is.
             if (!scene->GameDataFault()) TellAchievementsKept(scene, KeepDamagedFile(fileName, bytes));

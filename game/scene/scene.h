@@ -41,7 +41,12 @@ public:
     // The world's step; only the first call of a frame acts.
     int32_t Update();
     int32_t Draw();
+    // The effects over the game, but for the notices in the middle of the screen (a save that
+    // failed, a save kept aside), which DrawNoticesOnTop draws over whatever covers the game.
     int32_t DrawEffects();
+    // The notices, when the game was drawn since the last call (under a screen that covers it,
+    // the pause menu say, whose box would hide them); after every screen of the frame.
+    void DrawNoticesOnTop();
     // Code 1 left button, 2 right; the position is packed as y << 16 | x.
     int32_t OnKeyDown(int32_t code, int32_t position);
     int32_t OnKeyUp(int32_t code, int32_t position);
@@ -194,6 +199,15 @@ public:
     void TellUnsavedOnLeaving();
     // A reader found the file it reads damaged (the loader of a player's save then keeps it aside).
     void MarkReadDamaged() { damagedRead_ = true; }
+    // A reader had to mend a value it read (a number that is none, or out of its range): the
+    // loader of a player's file keeps the file as it was aside and tells the player.
+    void MarkReadMended() { mendedRead_ = true; }
+    // Whether a value was mended since the last call; the mark is cleared.
+    bool TakeReadMended() {
+        const bool mended = mendedRead_;
+        mendedRead_ = false;
+        return mended;
+    }
     // 1 when the reads through the handle stayed within the file and no reader marked it damaged
     // since it was opened.
     int32_t ReadWhole(int32_t handle);
@@ -213,6 +227,10 @@ public:
     bool LastSaveFailed() const { return lastSaveFailed_; }
     // The player's achievement file was damaged and kept aside as `keptAs`: a notice in the game.
     void TellDamagedAchievementsKept(const std::string& keptAs);
+    // A player file read whole whose values the load had to mend: the file as it was is kept
+    // aside before a save writes over it, and the player is told; with no copy kept the village
+    // is not saved over. `village` for the saved village, else the achievement file.
+    void KeepMendedFile(const std::string& fileName, const std::string& bytes, bool village);
 
     int32_t gameLoaded = 0;         // a game was loaded for the current player and will be saved
     int32_t levelReloadNeeded = 1;  // read and cleared by the main menu's play button
@@ -236,6 +254,7 @@ private:
     c_File* lastFoundFile_ = nullptr;  // one of `files`, or null
     TArray<CProgressScreen*> progressScreens;
     bool noticeDrawn_ = false;  // the world has drawn the head notice in this frame
+    bool gameDrawn_ = false;    // the effects were drawn: the notices go over the frame's screens
     TArray<CMenu*> menus;
     TArray<CAnimationMaskDesc*> masks;
     TArray<int32_t> maskIndex;
@@ -250,6 +269,8 @@ private:
     // Set by a notice list whose count cannot be right for the bytes left in its file; cleared
     // when a file is opened for reading.
     bool damagedRead_ = false;
+    // Set by a reader that mended a value; cleared by the loader of a player's file.
+    bool mendedRead_ = false;
 
     // Player saves: why the current game is not kept, and whether the player was told at leaving.
     enum class Unsaved { None, DataFault, WriteFailed };

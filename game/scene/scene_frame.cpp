@@ -3,6 +3,7 @@
 #include "engine/ui/ui_wnd.h"
 #include "game/cursor.h"
 #include "game/effects/effect.h"
+#include "game/effects/text_effects.h"
 #include "game/game_shell.h"
 #include "game/scene/progress_screen.h"
 #include "game/scene/root_screens.h"
@@ -166,8 +167,16 @@ void CScene::DrawHeadNotice() {
 
 int32_t CScene::DrawEffects() {
     for (int32_t i = 0; i < effects.count; ++i)
-        if (effects[i]) effects[i]->Draw(1.0f);
+        if (effects[i] && !dynamic_cast<const CNoticeTextEffect*>(effects[i])) effects[i]->Draw(1.0f);
+    gameDrawn_ = true;
     return 1;
+}
+
+void CScene::DrawNoticesOnTop() {
+    if (!gameDrawn_) return;
+    gameDrawn_ = false;
+    for (int32_t i = 0; i < effects.count; ++i)
+        if (effects[i] && dynamic_cast<const CNoticeTextEffect*>(effects[i])) effects[i]->Draw(1.0f);
 }
 
 int32_t CScene::OnKeyDown(int32_t code, int32_t position) {

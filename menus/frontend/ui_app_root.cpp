@@ -4,6 +4,7 @@
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_device.h"
 #include "game/game_shell.h"
+#include "game/scene/scene.h"
 #include "interaction/hud_actions.h"
 #include "menus/frontend/menu_achive.h"
 #include "menus/frontend/menu_artifact.h"
@@ -105,7 +106,11 @@ int32_t UIAppRoot::Update(int32_t ms) {
 
 int32_t UIAppRoot::Draw() {
     CallScope scope(this);
-    return UIWnd::Draw();
+    const int32_t drawn = UIWnd::Draw();
+    // A notice over the game (a save that failed while playing) stays in sight over a screen that
+    // covers the game.
+    if (g_pScene) g_pScene->DrawNoticesOnTop();
+    return drawn;
 }
 
 // Alt and Enter pressed together, in either order: the other display mode is stored and the next

@@ -57,7 +57,8 @@ public:
     void ClaimPlot();
     // The centre and the anchor of the plot at the origin (Col, Row).
     void PlaceOnPlot();
-    // Keeps the floats Load read within their rules' ranges (building_save.cpp).
+    // Keeps the floats Load read within their rules' ranges (building_save.cpp); Load reads the
+    // workers and builders first.
     void KeepLoadedFloats();
     // Links a quest; a quest sign that is not running starts again.
     void SetLinkedQuest(int32_t quest);

@@ -6,6 +6,7 @@
 #include "settlement/buildings/building.h"
 #include "settlement/buildings/building_animation.h"
 #include "settlement/buildings/building_desc.h"
+#include "settlement/buildings/building_types.h"
 #include "settlement/buildings/fire_damage_rules.h"
 #include "world/map_access.h"
 #include "world/map_grid.h"
@@ -85,9 +86,10 @@ void CBuilding::Load(int32_t handle) {
     FireSpreadTimer = BuildingSaveReadFireValue(handle, "spread timer", Id, fire.SpreadPeriod);
     FireLevel = BuildingSaveReadFireValue(handle, "level", Id, fire.FullLevel);
     FireCooldown = BuildingSaveReadFireValue(handle, "cool-down", Id, fire.Cooldown);
-    KeepLoadedFloats();
     BuildingSaveReadIds(handle, Workers);
     BuildingSaveReadIds(handle, Builders);
+    // The builders tell whether a construction was running, for a progress that is no number.
+    KeepLoadedFloats();
     const int32_t held = DescReadInt(handle, 1);
     for (int32_t k = 0; k < held; ++k) {
         const int32_t kind = DescReadInt(handle, 1);
@@ -100,8 +102,16 @@ void CBuilding::Load(int32_t handle) {
 void CBuilding::KeepLoadedFloats() {
     ZoneRadius = BuildingSaveKeep(ZoneRadius, Id, "zone radius", 0.0f, kBuildingSaveZoneRadiusMax, 0.0f);
     ZoneSpeed = BuildingSaveKeep(ZoneSpeed, Id, "zone speed", 0.0f, kBuildingSaveZoneSpeedMax, 1.0f);
-    // Construction ends when the progress reaches the level's work, which it then holds.
-    Progress = BuildingSaveKeep(Progress, Id, "construction progress", 0.0f, std::fmax(GetLevelWork(), 0.0f), 0.0f);
+    // Construction ends when the progress reaches the level's work, which it then holds. A
+    // progress that is no number never pulls a building down: without builders at work on it the
+    // building stands finished; a site its builders work on starts its level's work again, and so
+    // does a kind that leaves the map once finished (a road, a clearing), which is a site while
+    // its record is there.
+    const float work = std::fmax(GetLevelWork(), 0.0f);
+    const int32_t type = GetType();
+    const bool leavesWhenDone = IsRoadType(type) || type == BuildingType::ForestClearing;
+    const float unread = Builders.count > 0 || leavesWhenDone ? 0.0f : work;
+    Progress = BuildingSaveKeep(Progress, Id, "construction progress", 0.0f, work, unread);
     const CBuildingLevelDesc* level = GetLevelDesc();
     RunAnimTime = BuildingSaveKeep(RunAnimTime, Id, "animation clock", 0.0f, BuildingSaveClockReach(level, true), 0.0f);
     WorkerAnimTime = BuildingSaveKeep(WorkerAnimTime, Id, "worker animation clock", 0.0f,

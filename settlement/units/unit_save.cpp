@@ -117,6 +117,7 @@ void UnitSaveKeepPosition(int32_t id, int32_t col, int32_t row, int32_t subCol, 
     const float w = static_cast<float>(grid.CellWidth), h = static_cast<float>(grid.CellHeight);
     const bool near = !grid.GetEllement(col, row) || (std::fabs(*x - centre.x) <= w && std::fabs(*y - centre.y) <= h);
     if (std::isfinite(*x) && std::isfinite(*y) && near) return;
+    DescNoteMended();
     diagWarning("saved game: villager %d position (%g, %g) lies off its sub-cell; it stands at (%g, %g)", id,
                 static_cast<double>(*x), static_cast<double>(*y), static_cast<double>(centre.x),
                 static_cast<double>(centre.y));

@@ -1,27 +1,36 @@
 // A damaged save whose floats are not numbers: the demo start save with one float field at a time
 // (in every record that has it) set to NaN, +inf and -inf in turn, loaded as the game loads a
 // save, then a minute of world time on the faked clock. Every villager keeps a finite position on
-// the map, and the next save holds finite floats only.
+// the map, and the next save holds finite floats only. A player's save with every float NaN keeps
+// its finished buildings, and the file as it was is kept aside and told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/files/settings.h"
+#include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
+#include "settlement/buildings/building.h"
 #include "settlement/units/unit.h"
 #include "tests/e2e/e2e_support.h"
 #include "tools/save_dump/save_layout.h"
 #include "world/map.h"
 #include "world/map_access.h"
+#include "world/map_buildings.h"
 #include "world/map_grid.h"
+#include "world/map_stats.h"
 #include "world/map_units.h"
 
 namespace {
@@ -119,6 +128,74 @@ TEST_F(SavedFloatsTest, FloatsThatAreNotNumbersLeaveTheVillagersOnTheMapAndTheNe
         EXPECT_EQ(LostVillagers(), "") << field;
         EXPECT_EQ(NonFiniteSaved(), "") << field;
     }
+}
+
+// The ids of the finished buildings of the world.
+std::set<int32_t> FinishedBuildings() {
+    std::set<int32_t> ids;
+    const TArray<CBuilding*>& buildings = WorldBuildingReg().Buildings;
+    for (int32_t k = 0; k < buildings.count; ++k)
+        if (buildings[k] && buildings[k]->IsBuilt()) ids.insert(buildings[k]->Id);
+    return ids;
+}
+
+// A player's village saved after some play, every float of its save set to NaN, loaded as the
+// game loads the player's save, played a minute and saved: every building that was finished is
+// finished, the file as it was is kept beside it, and the player is told in the game.
+TEST_F(SavedFloatsTest, AVillageWhoseFloatsAreAllNoNumberKeepsItsFinishedBuildings) {
+    const std::string player = "nanfloats", fileName = player + "_save.dat";
+    const std::string path = UserDataFolder() + "/" + fileName, aside = path + ".bad";
+    std::filesystem::remove(aside);
+    RewindClock();
+    LoadFloatsSave("data/start_save.dat");
+    for (int32_t step = 0; step < 400; ++step) {
+        g_pMap->Update(static_cast<float>(kFloatsStepMs) / 1000.0f);
+        AdvanceClock(kFloatsStepMs);
+    }
+    g_pScene->gameLoaded = 1;
+    ASSERT_EQ(g_pScene->SaveGameFiles(player.c_str()), 1);
+    const std::set<int32_t> finished = FinishedBuildings();
+    const int32_t builtCount = WorldStats().BuiltBuildingCount;
+    ASSERT_GE(finished.size(), 3u);
+
+    std::vector<uint8_t> bytes = ReadFloatsFile(path);
+    savedump::SaveLayoutContext guess;
+    guess.guessQuestGoods = true;
+    const savedump::SaveReadResult layout = savedump::ReadSaveFields(bytes, guess);
+    ASSERT_TRUE(layout.complete) << layout.error;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const savedump::SaveField& f : layout.fields)
+        if (f.isFloat) std::memcpy(&bytes[f.offset], &nan, 4);
+    WriteFloatsFile(path, bytes);
+
+    RewindClock();
+    const int32_t effects = g_pScene->EffectCount();
+    g_pScene->LoadGameSave(player.c_str(), 1);
+    EXPECT_EQ(g_pScene->gameLoaded, 1);
+    // The player is told, and the file as it was is kept.
+    std::u16string told;
+    for (int32_t k = effects; k < g_pScene->EffectCount(); ++k)
+        if (const auto* notice = dynamic_cast<const CNoticeTextEffect*>(g_pScene->EffectAt(k))) told = notice->Text();
+    EXPECT_EQ(told, u"Your saved village was mended as it loaded: the file as it was is kept as " +
+                        std::u16string(u"nanfloats_save.dat.bad"));
+    EXPECT_EQ(ReadFloatsFile(aside), bytes);
+    const auto stillFinished = [&finished] {
+        const std::set<int32_t> now = FinishedBuildings();
+        return std::includes(now.begin(), now.end(), finished.begin(), finished.end());
+    };
+    EXPECT_TRUE(stillFinished());
+    for (int32_t step = 0; step < kFloatsSteps; ++step) {
+        g_pMap->Update(static_cast<float>(kFloatsStepMs) / 1000.0f);
+        AdvanceClock(kFloatsStepMs);
+    }
+    EXPECT_GE(WorldStats().BuiltBuildingCount, builtCount);
+    ASSERT_EQ(g_pScene->SaveGameFiles(player.c_str()), 1);
+    EXPECT_EQ(ReadFloatsFile(aside), bytes);
+    EXPECT_TRUE(stillFinished());
+    // The save written reads back with the same buildings finished.
+    LoadFloatsSave(path);
+    EXPECT_TRUE(stillFinished());
+    g_pScene->gameLoaded = 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "world/records/quest.h"
 #include "world/records/resource.h"
 #include "world/records/science.h"
+#include "world/rule_constants.h"
 #include "world/scenery/water.h"
 
 class MapStateTest : public SceneWorldTest {
@@ -263,25 +265,27 @@ TEST_F(MapStateTest, AStorageBonusOutsideTheRewardsIsKeptWithinThemAndTheCapacit
     }
 }
 
+// A timer that is no number reads as its start, but for a disaster's: that waits its longest, so
+// no disaster strikes the village at once.
 TEST_F(MapStateTest, TimersOfADamagedSaveAreKeptWithinTheirRules) {
     const struct {
         float& (*timer)(CMap&);
-        float high;
+        float high, unread;
     } timers[] = {
-        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, 35.0f},
-        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, 5.0f},
-        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 5.0f},
-        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 5.0f},
-        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 5.0f},
-        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 600.0f},
-        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 600.0f},
-        {&MapField<&CMap::QuestLog, &MapQuestLog::QuestDelay>, 1.0f},
+        {&MapField<&CMap::Economy, &MapEconomy::CycleTimer>, 35.0f, 0.0f},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer>, 5.0f, 0.0f},
+        {&MapField<&CMap::Research, &MapResearch::ResearchTimer2>, 5.0f, 0.0f},
+        {&MapField<&CMap::Trade, &MapTrade::TradeTimer>, 5.0f, 0.0f},
+        {&MapField<&CMap::Trade, &MapTrade::ShipTimer>, 5.0f, 0.0f},
+        {&MapField<&CMap::Disasters, &MapDisasters::FireDisasterTimer>, 600.0f, 600.0f},
+        {&MapField<&CMap::Disasters, &MapDisasters::DamageDisasterTimer>, 600.0f, 600.0f},
+        {&MapField<&CMap::QuestLog, &MapQuestLog::QuestDelay>, 1.0f, 0.0f},
     };
     for (const auto& t : timers) {
         for (const float saved : {1e30f, -1e30f, std::nanf(""), 0.5f}) {
             t.timer(map_) = saved;
             Load(Saved());
-            const float expected = saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
+            const float expected = std::isnan(saved) ? t.unread : saved == 0.5f ? 0.5f : saved > 0.0f ? t.high : 0.0f;
             EXPECT_EQ(t.timer(map_), expected) << t.high << " " << saved;
             t.timer(map_) = 0.0f;
         }
@@ -477,4 +481,121 @@ TEST_F(MapStateTest, TheTutorialAndCapacityMarksAtTheEndAreReadOnlyWhenThere) {
     EXPECT_EQ(map_.Economy.Resources[1]->Stock, 25);
     EXPECT_TRUE(Logged("tutorial step"));
     EXPECT_EQ(map_.Tips.ScienceTipCapacity, -1);
+}
+
+// A saved value that is no number never takes what the player has: each case saves a state with
+// one value set to NaN, loads it, and finds the player's work as it was (and the load's mending
+// told to the scene).
+TEST_F(MapStateTest, AValueThatIsNoNumberNeverTakesWhatThePlayerHas) {
+    const int32_t house = AddKind(1), road = AddKind(33);
+    const float nan = std::nanf("");
+    for (const int32_t id : {22, 23, 12, 13}) {
+        auto* a = new CAchivmentDesc();
+        a->Id = id;
+        map_.Records.AddAchivmentDesc(a);
+    }
+    const auto building = [this](int32_t k) -> const CBuilding& { return *map_.BuildingReg.Buildings[k]; };
+    const struct {
+        const char* what;
+        std::function<void()> save;   // the state saved, with its value that is no number
+        std::function<void()> check;  // what the load leaves
+    } cases[] = {
+        {"a finished building stands finished", [&] { Place(house, 1, 1, 0, nan); },
+         [&] {
+             ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+             EXPECT_EQ(building(0).IsBuilt(), 1);
+             EXPECT_EQ(building(0).Progress, 10.0f);
+         }},
+        {"an upgraded building stands finished at its level", [&] { Place(house, 1, 1, 1, nan); },
+         [&] {
+             ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+             EXPECT_EQ(building(0).Level, 1);
+             EXPECT_EQ(building(0).IsBuilt(), 1);
+         }},
+        {"a site its builders work on stays a site",
+         [&] {
+             Place(house, 1, 1, 0, nan);
+             map_.BuildingReg.Buildings[0]->Builders.Add(5);
+         },
+         [&] {
+             ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+             EXPECT_EQ(building(0).IsBuilt(), 0);
+             EXPECT_EQ(building(0).Builders.count, 1);
+         }},
+        {"a road being laid stays a site", [&] { Place(road, 1, 1, 0, nan); },
+         [&] {
+             ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+             EXPECT_EQ(building(0).IsBuilt(), 0);
+         }},
+        {"a research on its way runs on",
+         [&] {
+             map_.Research.ResearchScienceId = 9;
+             map_.Research.ResearchTimer = nan;
+         },
+         [&] { EXPECT_EQ(map_.Research.ResearchTimer, g_ruleConstants.ResearchTime); }},
+        {"a research done stays done",
+         [&] {
+             map_.Research.FindScience(9)->Progress = 200;
+             map_.Research.ResearchScienceId = 9;
+             map_.Research.ResearchTimer = nan;
+         },
+         [&] {
+             EXPECT_EQ(map_.Research.ResearchTimer, 0.0f);
+             EXPECT_TRUE(map_.Research.FindScience(9)->IsResearched());
+         }},
+        {"a found science on its way runs on",
+         [&] {
+             map_.Research.ResearchScienceId2 = 9;
+             map_.Research.ResearchTimer2 = nan;
+         },
+         [&] { EXPECT_GT(map_.Research.ResearchTimer2, 0.0f); }},
+        {"the storage the achievements gave stays",
+         [&] {
+             map_.Records.FindAchivmentDesc(22)->IsGranted = 1;
+             map_.Records.FindAchivmentDesc(23)->IsGranted = 1;
+             map_.Economy.StorageBonus = nan;
+         },
+         [&] {
+             EXPECT_EQ(map_.Economy.StorageBonus, 60.0f);
+             EXPECT_EQ(map_.Economy.ResourceCapacity, 110);
+         }},
+        {"the speed the achievements gave stays",
+         [&] {
+             map_.Records.FindAchivmentDesc(13)->IsGranted = 1;
+             map_.Economy.SpeedBonus = nan;
+         },
+         [&] { EXPECT_EQ(map_.Economy.SpeedBonus, 1.5f); }},
+        {"the mana gathered is not emptied",
+         [&] {
+             map_.ManaBar.ManaMaxBase = 80.0f;
+             map_.ManaBar.Mana = nan;
+         },
+         [&] { EXPECT_EQ(map_.ManaBar.Mana, 80.0f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map_.Clear();
+        map_.Grid.SetUpGrid();
+        map_.Research.ResearchScienceId = map_.Research.ResearchScienceId2 = -1;
+        map_.Research.ResearchTimer = map_.Research.ResearchTimer2 = 0.0f;
+        map_.Research.FindScience(9)->Progress = 0;
+        map_.Economy.SpeedBonus = 1.0f;
+        map_.Economy.StorageBonus = 0.0f;
+        for (int32_t k = 0; k < map_.Records.Achievements.count; ++k) map_.Records.Achievements[k]->IsGranted = 0;
+        c.save();
+        const std::string bytes = Saved();
+        scene_->TakeReadMended();
+        Load(bytes);
+        EXPECT_TRUE(scene_->TakeReadMended());
+        c.check();
+    }
+    // A save without such a value loads without a mend.
+    map_.Clear();
+    map_.Grid.SetUpGrid();
+    map_.Camera.CameraMinX = map_.Camera.CameraMinY = 0.0f;
+    Place(house, 1, 1, 0, 4.0f);
+    const std::string sound = Saved();
+    scene_->TakeReadMended();
+    Load(sound);
+    EXPECT_FALSE(scene_->TakeReadMended());
 }

@@ -99,9 +99,14 @@ void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& 
     }
 }
 
+void DescNoteMended() {
+    if (g_pScene) g_pScene->MarkReadMended();
+}
+
 float DescClampSaved(float value, float low, float high, const char* what, float fallback) {
     if (std::isfinite(value) && value >= low && value <= high) return value;
     const float kept = !std::isfinite(value) ? fallback : value > high ? high : low;
+    DescNoteMended();
     diagWarning("saved game: %s %g lies outside %g .. %g; it reads as %g", what, static_cast<double>(value),
                 static_cast<double>(low), static_cast<double>(high), static_cast<double>(kept));
     return kept;

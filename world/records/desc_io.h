@@ -32,12 +32,17 @@ void DescWritePoints(int32_t handle, int32_t countWidth, const TArray<Point2i>& 
 // A number read from a saved game, kept within the range its rule gives it: a value outside
 // low .. high becomes the nearer bound, one that is not finite becomes `fallback` (the field's
 // default; low when not given), each with a log line naming `what` (say "building 12 fire spread
-// timer"). kDescSavedAny as a bound leaves that side open to every finite value.
+// timer") and noted as mended (DescNoteMended). kDescSavedAny as a bound leaves that side open to
+// every finite value.
 inline constexpr float kDescSavedAny = 3.4028235e38f;
 float DescClampSaved(float value, float low, float high, const char* what, float fallback);
 inline float DescClampSaved(float value, float low, float high, const char* what) {
     return DescClampSaved(value, low, high, what, low);
 }
+
+// A value read from a saved game had to be mended: the scene hears of it, and the loader of a
+// player's file keeps the file as it was before anything is saved over it.
+void DescNoteMended();
 
 // Bytes left to read; 0 for a handle the scene does not know.
 int32_t DescBytesLeft(int32_t handle);

@@ -11,6 +11,9 @@
 
 namespace player_saves_test {
 
+// A marker that stands for a file whose load had to mend values (a number that was none).
+constexpr int32_t kMendedMarker = 666;
+
 // A world whose saved state is a 32-bit marker followed by the scene's progress notices; the
 // achievement progress is a marker alone.
 class MarkerMap : public CMap {
@@ -20,6 +23,7 @@ public:
     void LoadState(int32_t handle) override {
         achivMarker = 0;
         worldMarker = ReadMarker(handle);
+        if (worldMarker == kMendedMarker) g_pScene->MarkReadMended();
         g_pScene->LoadProgressScreens(handle);
     }
     int32_t SaveState(int32_t handle) override {
@@ -29,6 +33,7 @@ public:
     }
     int32_t LoadAchivProgress(int32_t handle) override {
         achivMarker = ReadMarker(handle);
+        if (achivMarker == kMendedMarker) g_pScene->MarkReadMended();
         return 1;
     }
     void SaveAchivProgress(int32_t handle) override { WriteMarker(handle, achivMarker); }
