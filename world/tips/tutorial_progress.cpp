@@ -1,5 +1,9 @@
 #include "world/tips/tutorial_progress.h"
 
+#include <cstring>
+
+#include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "world/map_tip_timers.h"
@@ -61,6 +65,25 @@ void DropTutorialTips() {
         g_pTips->tips.RemoveAt(i);
         delete tip;
     }
+}
+
+bool TutorialTipsWhole() {
+    // Spelled as the tips themselves read it, so the file is read once.
+    constexpr const char* kRead = "data/tips.ini";
+    constexpr size_t kCount = sizeof kTutorialSteps / sizeof kTutorialSteps[0];
+    for (size_t k = 0; k < kCount; ++k) {
+        const char* tip = kTutorialSteps[k].tip;
+        const char* next = k + 1 < kCount ? kTutorialSteps[k + 1].tip : "";
+        if (!iniHasSection(kRead, tip) || !*iniGetString(kRead, tip, "TextName", "")) {
+            filesLog("%s: the tutorial's tip %s is missing", kTutorialTipsFile, tip);
+            return false;
+        }
+        if (*next && std::strcmp(iniGetString(kRead, tip, "NextTipName", ""), next) != 0) {
+            filesLog("%s: the tutorial's tip %s does not lead to %s", kTutorialTipsFile, tip, next);
+            return false;
+        }
+    }
+    return true;
 }
 
 void ResumeTutorial(MapTips& tips) {

@@ -14,3 +14,11 @@ std::string TutorialStepToSave();
 void DropTutorialTips();
 // Shows the saved step once the world runs; the step is then cleared.
 void ResumeTutorial(MapTips& tips);
+
+// The tips file the tutorial is read from, as the game names it.
+inline constexpr const char* kTutorialTipsFile = "data\\tips.ini";
+// Whether the tips file holds the whole tutorial: each of its tips has its section with a text,
+// and each names the tip after it in the chain. A save in the middle of the tutorial goes on from
+// these tips, so a file that misses one is the game's data at fault (a tutorial it cannot show
+// would otherwise end, and the player's saved step with it).
+bool TutorialTipsWhole();
