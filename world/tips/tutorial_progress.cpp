@@ -42,8 +42,10 @@ const char* TutorialStepOf(const std::string& tipName) {
 
 }  // namespace
 
-std::string TutorialStepToSave() {
-    if (!g_pTips) return {};
+bool IsTutorialStep(const std::string& step) { return TutorialStepOf(step) != nullptr; }
+
+std::string TutorialStepToSave(const MapTips& tips) {
+    if (!g_pTips) return tips.TutorialStep;
     for (int32_t i = 0; i < g_pTips->TipCount(); ++i) {
         const CTipDesc* tip = g_pTips->TipAt(i);
         if (!tip || !TutorialStepOf(tip->name)) continue;
@@ -51,7 +53,7 @@ std::string TutorialStepToSave() {
         const char* step = tip->active && !tip->finished ? TutorialStepOf(tip->name) : TutorialStepOf(tip->nextTipName);
         if (step) return step;
     }
-    return {};
+    return tips.TutorialStep;
 }
 
 void DropTutorialTips() {
@@ -87,8 +89,8 @@ bool TutorialTipsWhole() {
 }
 
 void ResumeTutorial(MapTips& tips) {
-    if (tips.TutorialStep.empty()) return;
+    if (tips.TutorialStep.empty() || !g_pTips || !TutorialStepOf(tips.TutorialStep)) return;
     const std::string step = tips.TutorialStep;
     tips.TutorialStep.clear();
-    if (g_pTips && TutorialStepOf(step)) g_pTips->ShowTip(step.c_str(), -1.0f);
+    g_pTips->ShowTip(step.c_str(), -1.0f);
 }
