@@ -6,6 +6,8 @@ set(kh_long_tests
   "WorldReplayTest.TwoRunsSaveTheSameStateAndItMatchesTheReference" 27
   "DemoPlayThroughTest.FromTheFirstTipThroughEveryQuestToTheVictoryComics" 17
   "DatagenUnattendedTest.TheSetIsMadeWithoutAComplaintOrABoxWhileADisplayIsThere" 17
+  "PlayerPoints/SavedValuesOverDataTest.EachFileMissingOrCutKeepsWhatThePlayersSaveHolds/MidTutorial" 20
+  "PlayerPoints/SavedValuesOverDataTest.EachFileMissingOrCutKeepsWhatThePlayersSaveHolds/QuestRunning" 12
   "StartLevelWalksTest.ItsVillagersWalkAndTheBuildersHammeringFinishesTheDwelling" 9
   "StoryVictoryTest.FromTheSpidersToTheVictoryComics" 9
   "StartLevelWorkTest.ItsSitesAreFinishedAndItsWoodcuttersAndToolmakerPay" 8)

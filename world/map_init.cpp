@@ -20,6 +20,7 @@
 #include "world/map_text_tables.h"
 #include "world/records/achivment_desc.h"
 #include "world/records/science.h"
+#include "world/tips/tutorial_progress.h"
 
 int32_t UnitNoWorkPlaceTexts[kUnitNoWorkPlaceTextCount] = {-1, -1};
 int32_t BuildingWorkerTexts[kBuildingWorkerTextCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -109,7 +110,8 @@ void CMap::Init() {
     Clear();
     // Data that does not read whole is the game's fault, never the player's: the scene then leaves
     // the players' saves as they are. Every file the level is built from counts: the grid, the
-    // pack archive the data comes from, the description file and the start save.
+    // pack archive the data comes from, the description file, the start save, and the tips of the
+    // tutorial that a save can be in the middle of.
     if (g_pScene) g_pScene->ClearGameDataFault();
     const bool packAtFault = InitCheckPack();
     Fonts.DiaryFont = InitFindFont("data\\font\\font_dairy.png");
@@ -168,6 +170,7 @@ void CMap::Init() {
     // description file is at fault then, unless the start save is missing too.
     if (!whole && g_pScene && (described || !startOpened)) g_pScene->MarkGameDataFault(kInitStartSave);
     if (whole) ManaBar.StartManaMaxBase = ManaBar.ManaMaxBase;
+    if (!TutorialTipsWhole() && g_pScene) g_pScene->MarkGameDataFault(kTutorialTipsFile);
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
         Stats.RevoltActive = 0;

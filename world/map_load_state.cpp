@@ -50,6 +50,8 @@ void LoadStateTutorial(CMap& map, int32_t h) {
     std::string step;
     for (int32_t k = 0; k < length; ++k) step += static_cast<char>(DescReadByte(h));
     map.Tips.TutorialStep = step;
+    if (!step.empty() && !IsTutorialStep(step))
+        filesLog("saved game: the tutorial step \"%s\" is none of this game's; it is kept as saved", step.c_str());
     map.Tips.ScienceTipCapacity = DescReadInt(h, 4);
     map.Tips.ResourceTipCapacity = DescReadInt(h, 4);
     // The mana maximum the tip was last shown at; -1 for none yet.

@@ -180,7 +180,7 @@ int32_t CMap::SaveState(int32_t handle) {
     DescWriteFloat(h, QuestLog.QuestDelay);
     // Last, so that a file written before they were kept ends here and still loads: the tutorial
     // step to go on from, and the capacities the capacity tips last showed at.
-    DescWriteString(h, TutorialStepToSave());
+    DescWriteString(h, TutorialStepToSave(Tips));
     DescWriteInt(h, Tips.ScienceTipCapacity, 4);
     DescWriteInt(h, Tips.ResourceTipCapacity, 4);
     DescWriteFloat(h, Tips.ManaTipCapacity);

@@ -1,5 +1,6 @@
 // The world's start-up, its id table, the grid's resize and the level preparation, over the real
 // scene and file layer in a fresh folder.
+#include <iterator>
 #include <string>
 
 #include "engine/files/ini_cache.h"
@@ -26,7 +27,22 @@ protected:
         SceneWorldTest::SetUp();
         Write("data/map.ini", kMapIni);
         Write("data/translation.ini", "[UnitName]\r\nMAN_NAME_COUNT=3\r\nSURNAME_COUNT=1\r\nMAN_NAME_02=Bo\r\n");
+        Write("data/tips.ini", TutorialTips());
         iniFreeAll();
+    }
+    // The tutorial's chain of tips, each with its text and the tip after it.
+    static std::string TutorialTips() {
+        const char* chain[] = {"BUILD_MENU_1",  "BUILD_MENU_2",  "BUILD_MENU_3",  "BUILD_MENU_4",
+                               "BUILD_MENU_5",  "HAND_OF_GOD_3", "HAND_OF_GOD_4", "JUNK_REMOVE_3",
+                               "JUNK_REMOVE_4", "OBELISK_1",     "UPGRADE_1",     "UPGRADE_2",
+                               "DAMAGE_1",      "DAMAGE_2",      "FIRE_1",        "FIRE_2"};
+        std::string text = "[WELCOME_1]\nTextName=WELCOME_1\n";
+        for (size_t k = 0; k < std::size(chain); ++k) {
+            text += std::string("[") + chain[k] + "]\n";
+            if (k + 1 < std::size(chain)) text += std::string("NextTipName=") + chain[k + 1] + "\n";
+            text += std::string("TextName=") + chain[k] + "\n";
+        }
+        return text;
     }
     // Description and start-save files written by the world's own writers from a world with the
     // sciences 1, 2, 3, 4, 9 and 26 and one achievement, met in the save.
@@ -166,6 +182,21 @@ TEST_F(MapInitTest, DataThatDoesNotReadWholeIsTheGamesFault) {
                    "MapInnerEllementCount=1\n");
          },
          true},
+        // The tutorial's tips, which a save in the middle of the tutorial goes on from.
+        {"no tips file", [] { std::remove("data/tips.ini"); }, true},
+        {"a tips file cut in its last tip",
+         [] {
+             const std::string tips = TutorialTips();
+             Write("data/tips.ini", tips.substr(0, tips.rfind("TextName")));
+         },
+         true},
+        {"a tutorial tip leading elsewhere",
+         [] {
+             std::string tips = TutorialTips();
+             tips.replace(tips.find("NextTipName=JUNK_REMOVE_4"), 25, "NextTipName=JUNK_REMOVE_5");
+             Write("data/tips.ini", tips);
+         },
+         true},
         {"cells of no size",
          [] {
              Write("data/map.ini",
@@ -182,6 +213,7 @@ TEST_F(MapInitTest, DataThatDoesNotReadWholeIsTheGamesFault) {
         EXPECT_EQ(scene_->GameDataFault(), c.fault) << c.what;
         EXPECT_EQ(map_.HasUsableGrid(), c.leavesNoGrid ? 0 : 1) << c.what;
         Write("data/map.ini", kMapIni);
+        Write("data/tips.ini", TutorialTips());
         iniFreeAll();
     }
 }

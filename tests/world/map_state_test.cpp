@@ -455,6 +455,35 @@ TEST_F(MapStateTest, AnUnfinishedTutorialGoesOnFromItsStepAfterALoad) {
     g_pTips = previousTips;
 }
 
+// A saved step the world has not shown yet, and one this game does not know (the tips file may name
+// more), are written back as they were rather than dropped; the unknown one is said in the log.
+TEST_F(MapStateTest, ATutorialStepNotShownIsSavedAgainAsItWas) {
+    Write("data/tips.ini", "[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\n[HAND_OF_GOD_4]\r\n");
+    iniFreeAll();
+    cTips tips;
+    cTips* previousTips = g_pTips;
+    g_pTips = &tips;
+    const struct {
+        const char* step;
+        bool known;
+    } cases[] = {{"HAND_OF_GOD_3", true}, {"SHIPYARD_1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        tips.Clear();
+        map_.Tips.TutorialStep = c.step;
+        // Saved and loaded again before the world ran: no tip was shown for it yet.
+        Load(Saved());
+        EXPECT_EQ(map_.Tips.TutorialStep, c.step);
+        EXPECT_EQ(Logged(std::string("tutorial step \"") + c.step), !c.known);
+        map_.Update(0.02f);
+        EXPECT_EQ(FirstTipName(), c.known ? c.step : "");
+        Load(Saved());
+        EXPECT_EQ(map_.Tips.TutorialStep, c.step);
+    }
+    tips.Clear();
+    g_pTips = previousTips;
+}
+
 // A file written before the tutorial step and the capacity tips' marks were kept ends without them:
 // it loads whole, with no tutorial to resume and the marks unset; a newer file brings the marks back.
 TEST_F(MapStateTest, TheTutorialAndCapacityMarksAtTheEndAreReadOnlyWhenThere) {

@@ -1,5 +1,9 @@
 #include "world/tips/tutorial_progress.h"
 
+#include <cstring>
+
+#include "engine/files/file_log.h"
+#include "engine/files/ini_cache.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
 #include "world/map_tip_timers.h"
@@ -38,8 +42,10 @@ const char* TutorialStepOf(const std::string& tipName) {
 
 }  // namespace
 
-std::string TutorialStepToSave() {
-    if (!g_pTips) return {};
+bool IsTutorialStep(const std::string& step) { return TutorialStepOf(step) != nullptr; }
+
+std::string TutorialStepToSave(const MapTips& tips) {
+    if (!g_pTips) return tips.TutorialStep;
     for (int32_t i = 0; i < g_pTips->TipCount(); ++i) {
         const CTipDesc* tip = g_pTips->TipAt(i);
         if (!tip || !TutorialStepOf(tip->name)) continue;
@@ -47,7 +53,7 @@ std::string TutorialStepToSave() {
         const char* step = tip->active && !tip->finished ? TutorialStepOf(tip->name) : TutorialStepOf(tip->nextTipName);
         if (step) return step;
     }
-    return {};
+    return tips.TutorialStep;
 }
 
 void DropTutorialTips() {
@@ -63,9 +69,28 @@ void DropTutorialTips() {
     }
 }
 
+bool TutorialTipsWhole() {
+    // Spelled as the tips themselves read it, so the file is read once.
+    constexpr const char* kRead = "data/tips.ini";
+    constexpr size_t kCount = sizeof kTutorialSteps / sizeof kTutorialSteps[0];
+    for (size_t k = 0; k < kCount; ++k) {
+        const char* tip = kTutorialSteps[k].tip;
+        const char* next = k + 1 < kCount ? kTutorialSteps[k + 1].tip : "";
+        if (!iniHasSection(kRead, tip) || !*iniGetString(kRead, tip, "TextName", "")) {
+            filesLog("%s: the tutorial's tip %s is missing", kTutorialTipsFile, tip);
+            return false;
+        }
+        if (*next && std::strcmp(iniGetString(kRead, tip, "NextTipName", ""), next) != 0) {
+            filesLog("%s: the tutorial's tip %s does not lead to %s", kTutorialTipsFile, tip, next);
+            return false;
+        }
+    }
+    return true;
+}
+
 void ResumeTutorial(MapTips& tips) {
-    if (tips.TutorialStep.empty()) return;
+    if (tips.TutorialStep.empty() || !g_pTips || !TutorialStepOf(tips.TutorialStep)) return;
     const std::string step = tips.TutorialStep;
     tips.TutorialStep.clear();
-    if (g_pTips && TutorialStepOf(step)) g_pTips->ShowTip(step.c_str(), -1.0f);
+    g_pTips->ShowTip(step.c_str(), -1.0f);
 }
