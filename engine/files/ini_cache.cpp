@@ -280,6 +280,17 @@ float iniParseFloat(const char* text) {
     return static_cast<float>(negative ? -v : v);
 }
 
+const char* iniFloatEnd(const char* text) {
+    if (!text) return nullptr;
+    while (*text == ' ' || *text == '\t') ++text;
+    if (*text == '+' || *text == '-') ++text;
+    bool digits = false;
+    for (; *text >= '0' && *text <= '9'; ++text) digits = true;
+    if (*text == '.')
+        for (++text; *text >= '0' && *text <= '9'; ++text) digits = true;
+    return digits ? text : nullptr;
+}
+
 int32_t iniGetInt(TextRef file, const char* section, const char* key, int32_t def) {
     const char* v = iniGetString(file, section, key, nullptr);
     return v ? iniParseInt(v) : def;

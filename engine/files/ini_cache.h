@@ -42,6 +42,9 @@ int32_t iniGetInt(TextRef file, const char* section, const char* key, int32_t de
 float iniGetFloat(TextRef file, const char* section, const char* key, float def);
 int32_t iniParseInt(const char* text);
 float iniParseFloat(const char* text);
+// Where the number iniParseFloat reads in the text ends; null when the text holds no digit before
+// anything else (a word, "nan", a sign alone or nothing), which iniParseFloat reads as 0.
+const char* iniFloatEnd(const char* text);
 
 // Writers return 1 when the file was written, 0 (with a log line) when it was not: a section, key
 // or value that would break the file (a line break; "]" in a section; "=" in a key) is refused,
