@@ -150,8 +150,6 @@ int32_t PackMousePosition(int64_t lParam) {
 }
 
 int32_t WinMain(const GameCallbacks& game) {
-    // Before anything is written: a file-size limit makes writes fail, never ends the game.
-    host::IgnoreFileSizeSignal();
     wndCloseOnDisplayLoss(game.shutdown);
     if (wndCreate(game.input) != 0) return 0;
     game.init();
