@@ -59,6 +59,9 @@ int32_t iniHasSection(TextRef file, const char* section);
 // Names that do not fit in the buffer are left out with a log line. Returns the number of names.
 int32_t iniGetSectionNames(TextRef file, char* buffer, size_t size);
 int32_t iniDeleteSection(TextRef file, const char* section);
+// Rewrites in UTF-8 every line of an 8-bit file that is not UTF-8, reading its bytes as Latin-1 (the
+// names earlier versions wrote); UTF-16 files are left as they are. Returns the lines rewritten.
+int32_t iniUpgradeLatin1Lines(TextRef file);
 int32_t iniClear(TextRef file);
 int32_t iniFlush(IniCacheSlot* slot);
 void iniFreeAll();
