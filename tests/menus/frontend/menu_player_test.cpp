@@ -140,7 +140,7 @@ TEST_F(PlayerScreenTest, TypedNamesAreShownAndStoredAsThemselves) {
         {u"Zoë Øster", u"ZOË ØSTER", "ZO\xC3\x8B \xC3\x98STER"},
         {u"Åsa Niño", u"ÅSA NIÑO", "\xC3\x85SA NI\xC3\x91O"},
         {u"Weiß", u"WEIß", "WEI\xC3\x9F"},
-        {u"Zoé Ñandú", u"ZOÉ ÑANDÚ", "ZO\xC3\x89 \xC3\x91" "AND\xC3\x9A"},
+        {u"Zoé Ñandú", u"ZOÉ ÑANDÚ", "ZOÉ ÑANDÚ"},  // the source's UTF-8
         // Letters beyond the 8-bit ones are refused as they are typed.
         {u"Łucja", u"UCJA", "UCJA"},
         {u"Лена", u"", ""},
@@ -527,12 +527,17 @@ TEST_F(PlayerScreenTest, ANewNameKeepsTheKeysUntilBackEndsTheEntry) {
     EXPECT_NE(screen->FocusedChild(), screen->LayoutChild("create"));
 }
 
-TEST(PlayerNames, NarrowingDropsUnitsAboveAByte) {
+// A name is kept in UTF-8; a letter no font draws (above 255) is dropped, and one that would not
+// fit whole ends the name.
+TEST(PlayerNames, NarrowingKeepsUtf8AndDropsUnitsAboveAByte) {
     char out[32] = {};
     NarrowPlayerName(u"A\u0141B\u012Fc", out, sizeof out);
     EXPECT_STREQ(out, "ABc");
     NarrowPlayerName(u"\u00C9ric", out, sizeof out);
-    EXPECT_STREQ(out, "\xC9ric");
+    EXPECT_STREQ(out, "\xC3\x89ric");
+    char small[4] = {};
+    NarrowPlayerName(u"A\u00C9\u00C9", small, sizeof small);
+    EXPECT_STREQ(small, "A\xC3\x89");
 }
 
 }  // namespace
