@@ -93,6 +93,20 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+bool RenameFile(const std::string& from, const std::string& to) {
+    // A second name first, so that nothing already there is replaced; then the first goes.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0) return true;
+        unlink(to.c_str());
+        return false;
+    }
+    // A file system without hard links: a plain rename where nothing is in the way.
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    struct stat st {};
+    if (lstat(to.c_str(), &st) == 0) return false;
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
 namespace {
 bool IsTemporaryName(const std::string& name) {
     // A name before the tag, then the tag, then the letters.

@@ -18,6 +18,9 @@ bool IsFolder(const std::string& path);
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* error);
 // Removes a file; false when it could not be removed.
 bool RemoveFile(const std::string& path);
+// Gives a file another name in the same folder; false, with the file as it was, when that name is
+// taken or the folder refuses.
+bool RenameFile(const std::string& from, const std::string& to);
 // Removes the temporary files WriteFileAtomic leaves in the folder when the process is killed
 // mid-write ("<name>.tmp" and six letters or digits); returns how many went. Call it only while
 // no other writer can be at work there (the game holds its single-instance lock).

@@ -84,8 +84,9 @@ int MessageBox(const std::u16string& text, const std::u16string& caption, uint32
         if (n <= 0) return 1;
         command = {std::string(self, static_cast<size_t>(n)), kBoxRole, std::to_string(getpid()), c, t};
     }
-    // A game that is closing shows no more boxes.
-    if (CloseRequested()) return 1;
+    // A game a signal closes shows no more boxes, also once the close is under way: it waits on no
+    // one, and the line above says what the box would have.
+    if (ClosingBySignal()) return 1;
     const int pid = SpawnBox(command);
     if (pid < 0) {
         std::fprintf(stderr, "the message box could not be shown\n");

@@ -6,14 +6,19 @@
 namespace host {
 namespace {
 std::atomic<bool> g_close{false};
-void OnCloseSignal(int) { g_close.store(true); }
+std::atomic<bool> g_closingBySignal{false};
+void OnCloseSignal(int) {
+    g_closingBySignal.store(true);
+    g_close.store(true);
+}
 }  // namespace
 
-void IgnoreFileSizeSignal() {
+void IgnoreWriteSignals() {
     struct sigaction sa {};
     sa.sa_handler = SIG_IGN;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGXFSZ, &sa, nullptr);
+    sigaction(SIGPIPE, &sa, nullptr);
 }
 
 void InstallCloseSignals() {
@@ -26,5 +31,11 @@ void InstallCloseSignals() {
 
 bool TakeCloseRequest() { return g_close.exchange(false); }
 bool CloseRequested() { return g_close.load(); }
+bool ClosingBySignal() { return g_closingBySignal.load(); }
+
+void ForgetCloseSignalForTests() {
+    g_close.store(false);
+    g_closingBySignal.store(false);
+}
 
 }  // namespace host

@@ -194,6 +194,17 @@ bool fileReplace(TextRef name, const void* buffer, int32_t count) {
     return true;
 }
 
+int32_t fileRename(TextRef from, TextRef to) {
+    const std::string source = fileResolveName(from);
+    std::string target = DiskNameBytes(to);
+    for (char& c : target)
+        if (c == '\\') c = '/';
+    if (!host::RenameFile(source, target)) return 0;
+    const size_t slash = target.find_last_of('/');
+    g_listings.erase(slash == std::string::npos ? "." : target.substr(0, slash + 1));
+    return 1;
+}
+
 int32_t fileDelete(TextRef name) {
     std::string path = fileResolveName(name);
     return host::RemoveFile(path) ? 0 : -1;

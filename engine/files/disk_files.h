@@ -35,6 +35,8 @@ int32_t fileWriteAll(TextRef name, const void* buffer, int32_t count);
 // The same with a plain answer, for callers that may write an empty file: true when written.
 bool fileReplace(TextRef name, const void* buffer, int32_t count);
 int32_t fileDelete(TextRef name);
+// Gives a disk file a new name, spelled as given; 0 when the new name is taken or the rename fails.
+int32_t fileRename(TextRef from, TextRef to);
 // Called with the disk path of every file that fileOpen or fileReadAll opens from the disk, and
 // the mode (1 read); null stops the calls. A developer hook: measurements list what a run reads.
 using FileOpenObserver = void (*)(const char* path, int32_t mode);

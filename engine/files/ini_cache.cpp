@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_names.h"
@@ -280,6 +281,17 @@ float iniParseFloat(const char* text) {
     return static_cast<float>(negative ? -v : v);
 }
 
+const char* iniFloatEnd(const char* text) {
+    if (!text) return nullptr;
+    while (*text == ' ' || *text == '\t') ++text;
+    if (*text == '+' || *text == '-') ++text;
+    bool digits = false;
+    for (; *text >= '0' && *text <= '9'; ++text) digits = true;
+    if (*text == '.')
+        for (++text; *text >= '0' && *text <= '9'; ++text) digits = true;
+    return digits ? text : nullptr;
+}
+
 int32_t iniGetInt(TextRef file, const char* section, const char* key, int32_t def) {
     const char* v = iniGetString(file, section, key, nullptr);
     return v ? iniParseInt(v) : def;
@@ -359,6 +371,33 @@ int32_t iniDeleteSection(TextRef file, const char* section) {
     while (end < n && t[static_cast<size_t>(end)] != '[') end = NextLine(t, end);
     t.erase(static_cast<size_t>(start), static_cast<size_t>(end - start));
     return iniFlush(s);
+}
+
+int32_t iniUpgradeLatin1Lines(TextRef file) {
+    IniCacheSlot* s = iniOpen(file);
+    if (!s->hasText || s->wide) return 0;
+    const std::u16string& t = s->text;
+    std::u16string upgraded;
+    int32_t changed = 0;
+    for (size_t p = 0; p < t.size();) {
+        size_t e = p;
+        while (e < t.size() && !IsBreak(t[e])) ++e;
+        while (e < t.size() && IsBreak(t[e])) ++e;
+        const std::string line = Narrow(t.substr(p, e - p));
+        if (IsUtf8(line)) {
+            upgraded += t.substr(p, e - p);
+        } else {
+            upgraded += Widen(Latin1ToUtf8(line).c_str());
+            ++changed;
+        }
+        p = e;
+    }
+    if (changed == 0) return 0;
+    s->text = upgraded;
+    const int32_t written = iniFlush(s);
+    filesLog("%s: %d line(s) of Latin-1 text rewritten in UTF-8%s", Narrow(s->path).c_str(), changed,
+             written ? "" : " (not written yet)");
+    return changed;
 }
 
 int32_t iniClear(TextRef file) {

@@ -42,6 +42,9 @@ int32_t iniGetInt(TextRef file, const char* section, const char* key, int32_t de
 float iniGetFloat(TextRef file, const char* section, const char* key, float def);
 int32_t iniParseInt(const char* text);
 float iniParseFloat(const char* text);
+// Where the number iniParseFloat reads in the text ends; null when the text holds no digit before
+// anything else (a word, "nan", a sign alone or nothing), which iniParseFloat reads as 0.
+const char* iniFloatEnd(const char* text);
 
 // Writers return 1 when the file was written, 0 (with a log line) when it was not: a section, key
 // or value that would break the file (a line break; "]" in a section; "=" in a key) is refused,
@@ -56,6 +59,9 @@ int32_t iniHasSection(TextRef file, const char* section);
 // Names that do not fit in the buffer are left out with a log line. Returns the number of names.
 int32_t iniGetSectionNames(TextRef file, char* buffer, size_t size);
 int32_t iniDeleteSection(TextRef file, const char* section);
+// Rewrites in UTF-8 every line of an 8-bit file that is not UTF-8, reading its bytes as Latin-1 (the
+// names earlier versions wrote); UTF-16 files are left as they are. Returns the lines rewritten.
+int32_t iniUpgradeLatin1Lines(TextRef file);
 int32_t iniClear(TextRef file);
 int32_t iniFlush(IniCacheSlot* slot);
 void iniFreeAll();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
@@ -191,6 +192,18 @@ int32_t profReadFile(void* buffer, int32_t size, const char* name) {
     int32_t got = n > 0 ? fileRead(f, buffer, n < size ? n : size) : 0;
     fileClose(f);
     return got;
+}
+
+std::string profFoundFileName(const char* name) {
+    if (!IsSafeFileName(name) || fileExists(UserFilePath(name).c_str())) return name ? name : "";
+    const std::string older = Utf8ToLatin1(name);
+    if (older.empty() || !fileExists(UserFilePath(older.c_str()).c_str())) return name;
+    if (fileRename(UserFilePath(older.c_str()).c_str(), UserFilePath(name).c_str())) {
+        filesLog("%s: renamed from its Latin-1 name of an earlier version", name);
+        return name;
+    }
+    filesLog("%s: found under its Latin-1 name of an earlier version, which could not be renamed", name);
+    return older;
 }
 
 int32_t profWriteFile(const void* buffer, int32_t size, const char* name) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Player profiles in "profile.ini": one section per player, named by the player; each setting
 // under the key first + "_" + second (the game passes the player's name as the first part), and
@@ -37,5 +38,9 @@ int32_t profSetStringW(const char* first, const char* second, const char16_t* va
 std::FILE* profOpenFile(const char* name, int32_t mode);
 int32_t profFileSize(const char* name);
 int32_t profReadFile(void* buffer, int32_t size, const char* name);
+// The name a file directly inside the user data folder is read under: the name itself, or for a
+// file an earlier version wrote under the Latin-1 bytes of a UTF-8 name, that file renamed to the
+// name (kept under its old name, and found there, when it cannot be renamed).
+std::string profFoundFileName(const char* name);
 // Replaces the file (temporary file, then rename); 1 when written, 0 with a log line otherwise.
 int32_t profWriteFile(const void* buffer, int32_t size, const char* name);

@@ -49,6 +49,9 @@ void InitProfilePaths() {
     g_settings.scores = g_settings.userFolder + "/scores.ini";
     g_settings.profGame = g_settings.userFolder + "/profgame.ini";
     g_settings.game = host::CurrentFolder() + "/game.ini";
+    // Player names are kept in UTF-8; the Latin-1 ones of earlier versions are rewritten once.
+    iniUpgradeLatin1Lines(g_settings.profile.c_str());
+    iniUpgradeLatin1Lines(g_settings.profGame.c_str());
 }
 
 void GetUserDataFolder(char16_t* buffer, size_t count) {

@@ -6,7 +6,8 @@
 // Settings: "game.ini" in the current folder (section main), overridden by "profgame.ini" in the
 // user data folder, which receives every settings write; "scores.ini" beside it.
 
-// Builds the paths once: the user data folder (created when missing) and the files in it.
+// Builds the paths once: the user data folder (created when missing) and the files in it. Lines of
+// "profile.ini" and "profgame.ini" in Latin-1 (player names of earlier versions) become UTF-8.
 void InitProfilePaths();
 // The user data folder's own name for a [main] path or name value: every character other than a
 // letter or a digit becomes a blank (at most 1023 characters).

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/diag/diagnostics.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/ini_cache.h"
@@ -150,8 +151,6 @@ int32_t PackMousePosition(int64_t lParam) {
 }
 
 int32_t WinMain(const GameCallbacks& game) {
-    // Before anything is written: a file-size limit makes writes fail, never ends the game.
-    host::IgnoreFileSizeSignal();
     wndCloseOnDisplayLoss(game.shutdown);
     if (wndCreate(game.input) != 0) return 0;
     game.init();
@@ -396,7 +395,8 @@ int32_t ShowMessage(const char* text, const char* caption, uint32_t type, const 
         diagWarning("[%s] %s (shown before; no box)", c, t);
         return 1;
     }
-    return host::MessageBox(WidenText(t), WidenText(c), type);
+    // A text naming a player's file holds the player's name in UTF-8.
+    return host::MessageBox(WideFromUtf8(t), WideFromUtf8(c), type);
 }
 
 void ForgetShownMessages() {

@@ -18,13 +18,18 @@ int32_t ScriptInt(const char* file, const char* section, const char* key) {
     return iniGetInt(file, section, key, iniGetInt(file, "main", key, 0));
 }
 
-float ScriptFloat(const char* file, const char* section, const char* key) {
-    return iniGetFloat(file, section, key, iniGetFloat(file, "main", key, 0.0f));
+// The text of a key of a sound's section, else of [main]; empty when neither has the key.
+std::string ScriptText(const char* file, const char* section, const char* key, bool* found) {
+    const char* text = iniGetString(file, section, key, nullptr);
+    if (!text) text = iniGetString(file, "main", key, nullptr);
+    *found = text != nullptr;
+    return text ? text : "";
 }
 
-// The range a variant's value must keep. A value outside it, or no number at all, is reported and
-// replaced: by the nearest end of the range, or by `fallback` for NaN. Keys with a `shown` name
-// open a warning box (once a run for each fault; the repeats are logged); the others are logged.
+// The range a variant's value must keep. A value outside it, or text that holds no number, is
+// reported and replaced: by the nearest end of the range, or by `fallback` when there is no number
+// (a word, "nan", an empty value, or digits too many for a float). Keys with a `shown` name open a
+// warning box (once a run for each fault; the repeats are logged); the others are logged.
 struct ScriptRange {
     const char* key;
     const char* shown;
@@ -37,27 +42,47 @@ constexpr float kTopFrequency = static_cast<float>(host::ds::kFrequencyMax) / 44
 constexpr ScriptRange kPanRange{"pan", "pan", -1.0f, 1.0f, 0.0f};
 constexpr ScriptRange kMaxVolumeRange{"maxvolume", "maxVolume", 0.0f, 1.0f, 1.0f};
 constexpr ScriptRange kMinVolumeRange{"minvolume", nullptr, 0.0f, 1.0f, 0.0f};
-// A maximum of 0 stands for the unchanged pitch (see below), so a NaN maximum falls back to it.
+// A maximum of 0 stands for the unchanged pitch (see below), so a maximum with no number falls back to it.
 constexpr ScriptRange kMaxFrequencyRange{"maxfrq", nullptr, 0.0f, kTopFrequency, 0.0f};
 constexpr ScriptRange kMinFrequencyRange{"minfrq", nullptr, 0.0f, kTopFrequency, 0.0f};
 
+void ShowScriptWarning(const ScriptRange& range, bool number, float value) {
+    if (!range.shown) return;
+    char text[96];
+    if (!number)
+        FormatString(text, sizeof text, "Sounds script: %s is not a number", range.shown);
+    else
+        FormatString(text, sizeof text, "Sounds script: %s%c%g", range.shown, value < range.low ? '<' : '>',
+                     static_cast<double>(value < range.low ? range.low : range.high));
+    ShowMessage(text, "Warning", 0);
+}
+
+// The scripts' numbers are read as every ini file's are: digits with an optional fraction, no
+// exponent, and a missing key as 0. Text after the number ("1e3" reads as 1) is said on stderr.
 float CheckedScriptFloat(const char* file, const char* section, const ScriptRange& range) {
-    const float value = ScriptFloat(file, section, range.key);
-    if (value >= range.low && value <= range.high) return value;
-    const bool nan = std::isnan(value);
-    const float used = nan ? range.fallback : (value < range.low ? range.low : range.high);
-    diagWarning("sound script %s [%s]: %s=%g is outside %g..%g; %g is used", file, section, range.key,
-                static_cast<double>(value), static_cast<double>(range.low), static_cast<double>(range.high),
-                static_cast<double>(used));
-    if (range.shown) {
-        char text[96];
-        if (nan)
-            FormatString(text, sizeof text, "Sounds script: %s is not a number", range.shown);
-        else
-            FormatString(text, sizeof text, "Sounds script: %s%c%g", range.shown, value < range.low ? '<' : '>',
-                         static_cast<double>(value < range.low ? range.low : range.high));
-        ShowMessage(text, "Warning", 0);
+    bool found = false;
+    const std::string text = ScriptText(file, section, range.key, &found);
+    const char* end = found ? iniFloatEnd(text.c_str()) : nullptr;
+    if (found && !end) {
+        diagWarning("sound script %s [%s]: %s=%s is not a number; %g is used", file, section, range.key, text.c_str(),
+                    static_cast<double>(range.fallback));
+        ShowScriptWarning(range, false, 0.0f);
+        return range.fallback;
     }
+    const float value = found ? iniParseFloat(text.c_str()) : 0.0f;
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    const bool trailing = end && *end;
+    const bool inRange = value >= range.low && value <= range.high;
+    const bool nan = std::isnan(value);
+    const float used = inRange ? value : nan ? range.fallback : (value < range.low ? range.low : range.high);
+    if (trailing)
+        diagWarning("sound script %s [%s]: %s=%s holds text after its number (no exponent is read); %g is used", file,
+                    section, range.key, text.c_str(), static_cast<double>(used));
+    else if (!inRange)
+        diagWarning("sound script %s [%s]: %s=%g is outside %g..%g; %g is used", file, section, range.key,
+                    static_cast<double>(value), static_cast<double>(range.low), static_cast<double>(range.high),
+                    static_cast<double>(used));
+    if (!inRange) ShowScriptWarning(range, !nan, value);
     return used;
 }
 

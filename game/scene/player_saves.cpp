@@ -3,6 +3,7 @@
 
 #include "engine/core/format_args.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/file_object.h"
@@ -174,7 +175,7 @@ void CScene::ShowUnsavedNotice(const char* key, const std::string& name) {
     if (!format || !*format) return;
     // The one "%s" a notice may hold takes the name it is given.
     char16_t line[kNoticeLength];
-    const std::u16string wideName = WidenText(name.c_str());
+    const std::u16string wideName = WideFromUtf8(name.c_str());
     const TextFormatArg args[] = {TextFormatArg::Text(wideName.c_str())};
     FormatTextArgs(line, kNoticeLength, format, args, 1);
     AddEffect(new CNoticeTextEffect(x, y, std::u16string(line)));
@@ -223,7 +224,7 @@ int32_t CScene::LoadDamagedGameSave(const char* player, const std::string& fileN
 int32_t CScene::LoadGameSave(const char* player, int32_t allowStart) {
     const std::string prefix = SaveFilePrefix(player);
     if (!prefix.empty()) {
-        const std::string fileName = prefix + kSaveSuffix;
+        const std::string fileName = profFoundFileName((prefix + kSaveSuffix).c_str());
         if (dataFault_) {
             RefuseGameOnDataFault(fileName, allowStart);
             return 1;
@@ -384,7 +385,7 @@ int32_t LoadAchievements(const char* player) {
     if (!scene || !SceneWorld()) return 1;
     const std::string prefix = SaveFilePrefix(player);
     if (!prefix.empty()) {
-        const std::string fileName = prefix + kAchivSaveSuffix;
+        const std::string fileName = profFoundFileName((prefix + kAchivSaveSuffix).c_str());
         const int32_t handle = scene->OpenFile(fileName.c_str(), 1, 1);
         if (handle > 0) {
             scene->TakeReadMended();
@@ -430,8 +431,9 @@ int32_t DeletePlayerSaves(const char* player) {
     if (prefix.empty()) return 1;
     // The copies kept of damaged files (".bad" ...) stay: they are all that is left of them.
     for (const char* suffix : {kSaveSuffix, kAchivSaveSuffix}) {
-        const std::string path = UserDataFolder() + "/" + prefix + suffix;
-        std::FILE* f = profOpenFile((prefix + suffix).c_str(), 1);
+        const std::string name = profFoundFileName((prefix + suffix).c_str());
+        const std::string path = UserDataFolder() + "/" + name;
+        std::FILE* f = profOpenFile(name.c_str(), 1);
         if (!f) continue;
         fileClose(f);
         if (fileDelete(path.c_str()) != 0) filesLog("%s could not be removed with its player", path.c_str());

@@ -4,6 +4,7 @@
 #include "engine/core/format_args.h"
 #include "engine/core/screen_scale.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/files/settings.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
@@ -130,7 +131,7 @@ std::u16string UIMenuMain::WelcomeLine() const {
     if (!welcomeText) return std::u16string();
     char player[64] = {};
     cfgGetString("main", "cur_player", player, sizeof player);
-    const std::u16string wideName = WidenText(player);
+    const std::u16string wideName = WideFromUtf8(player);
     const char16_t* name = player[0] ? wideName.c_str() : defaultPlayerName;
     char16_t line[kMainWelcomeLength];
     const TextFormatArg args[] = {TextFormatArg::Text(name ? name : u"")};

@@ -5,6 +5,7 @@
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/core/wide_text.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
@@ -39,9 +40,9 @@ constexpr const char* kPlayerNameEmpty = "PLAYER_NAME_EMPTY";
 constexpr const char* kPlayerNameRefused = "PLAYER_NAME_REFUSED";
 
 // The character as the name takes it, 0 when names do not take it: letters, digits, underscore
-// and the blank. A name is kept in 8-bit text whose bytes widen unchanged (profile sections, the
-// current player, the save file names), so a letter above 255 could not be kept as itself and is
-// refused; a lower-case letter becomes its capital where the 8-bit letters hold one.
+// and the blank. A name is kept in UTF-8 (profile sections, the current player, the save file
+// names) and drawn in the interface fonts, which hold the letters up to 255: a letter above is
+// refused; a lower-case letter becomes its capital where those letters hold one.
 char16_t PlayerNameKey(int32_t code) {
     if (code >= 'a' && code <= 'z') return static_cast<char16_t>(code - 'a' + 'A');
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == '_' || code == ' ')
@@ -122,7 +123,7 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
         NarrowPlayerName(g_pScene ? g_pScene->GetTextByKey("DEFAULT_PLAYER_NAME", "GlobalText") : nullptr, defaultName,
                          static_cast<int32_t>(sizeof defaultName));
         CheckPlayerName(defaultName, "DEFAULT_PLAYER_NAME");
-        if (box) box->SetTextA(defaultName);
+        if (box) box->SetText(WideFromUtf8(defaultName).c_str());
         // The field has the keys from the start, its default name selected so that typing replaces it.
         if (auto* edit = dynamic_cast<UIEditIE*>(box)) {
             PlayerFocus(*this, edit);
@@ -147,7 +148,7 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
             break;
         }
         button->SetName(names[i]);
-        button->SetTextA(names[i]);
+        button->SetText(WideFromUtf8(names[i]).c_str());
         grFreeTexture(button->font);
         button->font = static_cast<FontRecord*>(grAddRef(namesFont));
         button->x = static_cast<int16_t>(namesX);
@@ -161,7 +162,7 @@ void UIMenuPlayer::BuildFromIni(const char* iniFile) {
         nameButtons_[i] = button;
     }
     if (playerCount > 0) {
-        if (box) box->SetTextA(currentName);
+        if (box) box->SetText(WideFromUtf8(currentName).c_str());
         PlayerShow(LayoutChild("back"), false);
         PlayerShow(LayoutChild("create"), false);
     }
@@ -193,7 +194,7 @@ UIEditIE* UIMenuPlayer::TypingBox() const {
 
 void UIMenuPlayer::ShowListMode() {
     refusal = nullptr;
-    if (UIWnd* box = LayoutChild("newname")) box->SetTextA(currentName);
+    if (UIWnd* box = LayoutChild("newname")) box->SetText(WideFromUtf8(currentName).c_str());
     if (auto* edit = dynamic_cast<UIEditIE*>(LayoutChild("newname"))) {
         edit->keyTarget = false;
         edit->selectedAll = false;

@@ -95,7 +95,8 @@ bool IsReservedPlayerName(const char* name);
 // The name as a profile name: the text kept when it passes the name check, else emptied with a
 // log line that names its origin.
 void CheckPlayerName(char* name, const char* origin);
-// The UTF-16 text as a narrow name: units above 255 are dropped, the rest kept as bytes.
+// The UTF-16 text as a name in UTF-8: units above 255 are dropped (no interface font draws them),
+// and a character that would not fit whole in `size` - 1 bytes ends the name.
 void NarrowPlayerName(const char16_t* text, char* out, int32_t size);
 // The world in memory is another player's now: nothing is saved until a game is loaded again,
 // Play loads the level anew, and the player's achievement progress is loaded.

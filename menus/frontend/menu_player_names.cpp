@@ -1,7 +1,9 @@
 // Profile names as the profile screen lists, checks and narrows them.
 #include <cstring>
+#include <string>
 
 #include "engine/core/text_utils.h"
+#include "engine/core/utf8_text.h"
 #include "engine/files/file_log.h"
 #include "engine/files/profiles.h"
 #include "game/scene/scene.h"
@@ -41,10 +43,14 @@ void CheckPlayerName(char* name, const char* origin) {
 
 void NarrowPlayerName(const char16_t* text, char* out, int32_t size) {
     if (!out || size <= 0) return;
-    int32_t n = 0;
-    for (; text && *text && n < size - 1; ++text)
-        if (*text <= 0xFF) out[n++] = static_cast<char>(*text);
-    out[n] = 0;
+    std::string name;
+    for (; text && *text; ++text) {
+        if (*text > 0xFF) continue;
+        const std::string character = Utf8FromWide(std::u16string(1, *text));
+        if (name.size() + character.size() > static_cast<size_t>(size - 1)) break;
+        name += character;
+    }
+    CopyText(out, name.c_str(), size);
 }
 
 void PlayerWorldChanged(const char* name) {

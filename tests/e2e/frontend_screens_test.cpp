@@ -131,7 +131,7 @@ TEST_F(FrontendScreensTest, AFirstRunAsksForAProfileOverTheTitleScreen) {
 
 // "Zoe Oster" with a diaeresis and a stroke, typed over the default name: the box shows the
 // capitals of the letters typed, the fonts the name is shown in draw each as itself (an accented
-// capital as wide as its plain letter), and the profile keeps the same letters.
+// capital as wide as its plain letter), and the profile keeps the same letters, in UTF-8.
 TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
     UIAppRoot* root = GetAppRoot();
     auto* profiles = OpenPlayersOnAFirstRun(60);
@@ -157,7 +157,7 @@ TEST_F(FrontendScreensTest, ANameWithAccentedLettersIsShownAndKeptAsTyped) {
     root->OnChar(13, 1);
     char current[64] = {};
     cfgGetString("main", "cur_player", current, sizeof current);
-    EXPECT_EQ(std::string(current), "ZO\xCB \xD8STER");
+    EXPECT_EQ(std::string(current), "ZO\xC3\x8B \xC3\x98STER");  // kept in UTF-8
 }
 
 // What a keyboard gives the window system: a key press, then the text it typed (UTF-8).
@@ -210,7 +210,7 @@ TEST_F(FrontendScreensTest, TypedTextReachesTheNameBoxThroughTheWindowSystem) {
     wndResetForTests();
     char current[64] = {};
     cfgGetString("main", "cur_player", current, sizeof current);
-    const std::string stored = "Z\311 \321AND\332";  // the name's 8-bit letters
+    const std::string stored = "Z\303\211 \303\221AND\303\232";  // the name in UTF-8
     EXPECT_EQ(std::string(current), stored);
     EXPECT_EQ(profPlayerExists(stored.c_str()), 1);
 }

@@ -40,7 +40,7 @@ TEST(MessageBox, ACloseOrTheDisplaysLossTakesTheBoxDown) {
     host::InstallCloseSignals();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host::TakeCloseRequest();
+        host::ForgetCloseSignalForTests();
         host::SetDisplayLossEndForTests(IgnoreLossEnd);
         fs::remove(pidFile);
         // A box nobody answers, which tells where it runs.
@@ -67,18 +67,35 @@ TEST(MessageBox, ACloseOrTheDisplaysLossTakesTheBoxDown) {
     fs::remove(pidFile);
 }
 
-// A game that is closing puts up no more boxes: the line on stderr stands for it.
-TEST(MessageBox, NoBoxOnceACloseWasRequested) {
+// A game a signal closes puts up no more boxes, before the message loop takes the request and
+// after, while it closes (a save that failed on the way out): the line on stderr stands for the box.
+TEST(MessageBox, NoBoxOnceASignalAskedToClose) {
+    const char* tmp = std::getenv("KH_TEST_TMP");
+    const fs::path shown =
+        (tmp && *tmp ? fs::path(tmp) : fs::temp_directory_path()) / ("box-" + std::to_string(getpid()) + ".shown");
+    // A box answered at once, which leaves a mark when it was put up.
+    host::SetMessageBoxCommandForTests({"/bin/sh", "-c", "touch '" + shown.string() + "'"});
     host::InstallCloseSignals();
-    host::SetMessageBoxCommandForTests({"/bin/sleep", "120"});
-    kill(getpid(), SIGTERM);
-    const uint64_t start = host::MonotonicMs();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(host::MessageBox(u"late", u"Warning", 0), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[Warning] late"), std::string::npos);
-    EXPECT_LT(host::MonotonicMs() - start, 60000u);
-    EXPECT_TRUE(host::TakeCloseRequest());
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "the loop took the request" : "the request waits");
+        host::ForgetCloseSignalForTests();
+        fs::remove(shown);
+        kill(getpid(), SIGTERM);
+        if (taken) {
+            EXPECT_TRUE(host::TakeCloseRequest());
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(host::MessageBox(u"late", u"Game not saved", 0), 1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("[Game not saved] late"), std::string::npos);
+        EXPECT_FALSE(fs::exists(shown));
+        EXPECT_EQ(host::TakeCloseRequest(), !taken);
+    }
+    // Without a signal the box is put up.
+    host::ForgetCloseSignalForTests();
+    EXPECT_EQ(host::MessageBox(u"text", u"Warning", 0), 1);
+    EXPECT_TRUE(fs::exists(shown));
     host::SetMessageBoxCommandForTests({});
+    fs::remove(shown);
 }
 
 }  // namespace

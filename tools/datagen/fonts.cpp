@@ -45,8 +45,7 @@ const char* FontSourcePath(bool bold) {
 }
 
 // Glyph codes and the characters drawn for them: ASCII and the accented letters from 0xC0 to 0xFF,
-// each at its own code. Player names are 8-bit texts whose bytes the game widens unchanged, so a
-// typed accented letter is kept and drawn as itself.
+// each at its own code, so that a typed accented letter of a player's name is drawn as itself.
 std::vector<std::pair<uint32_t, uint32_t>> FontCodes() {
     std::vector<std::pair<uint32_t, uint32_t>> codes;
     for (uint32_t c = 32; c <= 126; ++c) codes.emplace_back(c, c);

@@ -19,6 +19,7 @@ class MessageLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         wndResetForTests();
+        host::ForgetCloseSignalForTests();
         g_frames = 0;
         ASSERT_TRUE(host::CreateMainWindow(u"loop test", 0, 0, 320, 240, false, true, WndProc));
     }
@@ -82,6 +83,7 @@ TEST_F(MessageLoopTest, ACloseSignalWhileABoxIsUpClosesTheWindowInOrder) {
         wndConfigureForTests(u"loop test", 1);
         g_frames = 0;
         g_closeAfter = 1000000;
+        host::ForgetCloseSignalForTests();
         host::InstallCloseSignals();
         host::SetMessageBoxCommandForTests({"/bin/sleep", "120"});
         const uint64_t start = host::MonotonicMs();

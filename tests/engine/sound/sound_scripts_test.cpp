@@ -93,7 +93,9 @@ TEST_F(SoundScripts, UnloadFreesEverySection) {
 
 // Every variant value is kept to its range on both sides. Pan and maxVolume open a warning box
 // (once a run for each fault); the other values are logged. The script reader knows no exponents:
-// a long run of digits is how an infinity or a NaN gets in.
+// a long run of digits is how an infinity or a NaN gets in. Text that holds no number (a word,
+// "nan", nothing) is told like a value out of range and the key's default is used; text after a
+// number ("1e3") is said in a line and the number before it is used.
 TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
     WriteCountingWav("a.wav", 4000);
     const std::string huge(50, '9');
@@ -117,6 +119,16 @@ TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
         {"maxvolume=-0.5", &SoundVariant::maxVolume, 0.0f, true, "Sounds script: maxVolume<0"},
         {"maxvolume=" + inf, &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume>1"},
         {"maxvolume=" + nan, &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume is not a number"},
+        {"maxvolume=nan", &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume is not a number"},
+        {"maxvolume=loud", &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume is not a number"},
+        {"maxvolume=", &SoundVariant::maxVolume, 1.0f, true, "Sounds script: maxVolume is not a number"},
+        {"maxvolume=1e3", &SoundVariant::maxVolume, 1.0f, true, nullptr},
+        {"maxvolume=0.5 ", &SoundVariant::maxVolume, 0.5f, false, nullptr},
+        {"pan=left", &SoundVariant::pan, 0.0f, true, "Sounds script: pan is not a number"},
+        {"pan=-", &SoundVariant::pan, 0.0f, true, "Sounds script: pan is not a number"},
+        {"pan=5e-1", &SoundVariant::pan, 1.0f, true, "Sounds script: pan>1"},
+        {"minvolume=nan", &SoundVariant::minVolume, 0.0f, true, nullptr},
+        {"minvolume=0.5e1", &SoundVariant::minVolume, 0.5f, true, nullptr},
         {"minvolume=0.25", &SoundVariant::minVolume, 0.25f, false, nullptr},
         {"minvolume=-1", &SoundVariant::minVolume, 0.0f, true, nullptr},
         {"minvolume=2", &SoundVariant::minVolume, 1.0f, true, nullptr},
@@ -125,10 +137,12 @@ TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
         {"maxfrq=-2", &SoundVariant::maxFrequency, 1.0f, true, nullptr},  // cut to 0, the unchanged pitch
         {"maxfrq=" + inf, &SoundVariant::maxFrequency, top, true, nullptr},
         {"maxfrq=" + nan, &SoundVariant::maxFrequency, 1.0f, true, nullptr},
+        {"maxfrq=high", &SoundVariant::maxFrequency, 1.0f, true, nullptr},  // no number: the unchanged pitch
         {"minfrq=0.5", &SoundVariant::minFrequency, 0.5f, false, nullptr},
         {"minfrq=-0.5", &SoundVariant::minFrequency, 0.0f, true, nullptr},
         {"minfrq=" + minusInf, &SoundVariant::minFrequency, 0.0f, true, nullptr},
         {"minfrq=" + nan, &SoundVariant::minFrequency, 0.0f, true, nullptr},
+        {"minfrq=.5x", &SoundVariant::minFrequency, 0.5f, true, nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -145,6 +159,8 @@ TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
         SoundObject* s = sndFind("s");
         ASSERT_NE(s, nullptr);
         EXPECT_FLOAT_EQ(s->Current().*c.field, c.expected);
+        // One line a fault; the box's own line on stderr comes beside it.
+        EXPECT_EQ(Logs().size(), c.reported ? 1u : 0u);
         EXPECT_EQ(Logged("[s]: " + c.line.substr(0, c.line.find('=') + 1)), c.reported);
         if (c.box) {
             EXPECT_EQ(host::MessageBoxCount() - before, 1);
@@ -157,14 +173,15 @@ TEST_F(SoundTest, ScriptValuesAreKeptToTheirRange) {
     wndResetForTests();
 }
 
-// A pan out of range in [main] is every sound's default: each sound is warned and cut, with one box.
+// A pan out of range or no number in [main] is every sound's default: each sound is warned and cut
+// (or given the centre), with one box.
 TEST_F(SoundTest, APanInMainOpensOneBox) {
     for (const char* f : {"a.wav", "b.wav", "c.wav"}) WriteCountingWav(f, 4000);
     const struct {
         const char* file;
         const char* pan;
         float cut;
-    } cases[] = {{"above.ini", "2", 1.0f}, {"below.ini", "-9", -1.0f}};
+    } cases[] = {{"above.ini", "2", 1.0f}, {"below.ini", "-9", -1.0f}, {"word.ini", "left", 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Write(c.file, std::string("[main]\r\npan=") + c.pan +

@@ -47,7 +47,7 @@ std::vector<std::string>* g_logs = nullptr;
 
 int SaveUnderTheLimit() {
     // As the program does at start-up.
-    host::IgnoreFileSizeSignal();
+    host::IgnoreWriteSignals();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = kFileSizeLimit;

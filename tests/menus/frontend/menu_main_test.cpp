@@ -162,6 +162,23 @@ TEST_F(TitleTest, TheWelcomeLineTakesOnlyThePlayersNameFromItsFormat) {
     EXPECT_EQ(menu.WelcomeLine(), u"%d Chief %s %n %S!");
 }
 
+// The player's name with its accented letters, kept in UTF-8 or, from an earlier version, in
+// Latin-1: the welcome line shows the letters the name box and the players list show.
+TEST_F(TitleTest, TheWelcomeLineShowsAnAccentedNameWithItsLetters) {
+    Write("data/translation.ini", "[GlobalText]\r\nMENU_MAIN_WELCOME=Welcome, %s!\r\n");
+    for (const char* stored : {"ZO\xC3\x89 \xC3\x91"
+                               "AND\xC3\x9A",
+                               "ZO\xC9 \xD1"
+                               "AND\xDA"}) {
+        SCOPED_TRACE(stored);
+        Write("game.ini", std::string("[main]\r\nname=Kinhold\r\ncur_player=") + stored + "\r\n");
+        iniFreeAll();
+        UIMenuMain menu;
+        ASSERT_NE(menu.welcomeText, nullptr);
+        EXPECT_EQ(menu.WelcomeLine(), u"Welcome, ZOÉ ÑANDÚ!");
+    }
+}
+
 TEST_F(TitleTest, TheGamesDataAtFaultIsSaidAcrossTheTopNamingItsFiles) {
     UIMenuMain menu;
     // This test's title screen has no pictures of its own: it starts as if it had them all.

@@ -129,17 +129,18 @@ TEST_F(PlayerScreenTest, TypedCharactersAreFilteredAndMadeCapitals) {
     }
 }
 
-// A typed name as the box shows it and as the profile keeps it: 8-bit text whose bytes widen to
-// the same letters, in the section of "profile.ini", its main_name and the current player.
+// A typed name is kept in UTF-8 (the current player, the profile's section and keys) and shown with
+// the letters typed in the box and on its name button.
 TEST_F(PlayerScreenTest, TypedNamesAreShownAndStoredAsThemselves) {
     const struct {
         std::u16string typed;
         std::u16string shown;
         std::string stored;  // empty: nothing is created
     } cases[] = {
-        {u"Zoë Øster", u"ZOË ØSTER", "ZO\xCB \xD8STER"},
-        {u"Åsa Niño", u"ÅSA NIÑO", "\xC5SA NI\xD1O"},
-        {u"Weiß", u"WEIß", "WEI\xDF"},
+        {u"Zoë Øster", u"ZOË ØSTER", "ZO\xC3\x8B \xC3\x98STER"},
+        {u"Åsa Niño", u"ÅSA NIÑO", "\xC3\x85SA NI\xC3\x91O"},
+        {u"Weiß", u"WEIß", "WEI\xC3\x9F"},
+        {u"Zoé Ñandú", u"ZOÉ ÑANDÚ", "ZOÉ ÑANDÚ"},  // the source's UTF-8
         // Letters beyond the 8-bit ones are refused as they are typed.
         {u"Łucja", u"UCJA", "UCJA"},
         {u"Лена", u"", ""},
@@ -526,12 +527,17 @@ TEST_F(PlayerScreenTest, ANewNameKeepsTheKeysUntilBackEndsTheEntry) {
     EXPECT_NE(screen->FocusedChild(), screen->LayoutChild("create"));
 }
 
-TEST(PlayerNames, NarrowingDropsUnitsAboveAByte) {
+// A name is kept in UTF-8; a letter no font draws (above 255) is dropped, and one that would not
+// fit whole ends the name.
+TEST(PlayerNames, NarrowingKeepsUtf8AndDropsUnitsAboveAByte) {
     char out[32] = {};
     NarrowPlayerName(u"A\u0141B\u012Fc", out, sizeof out);
     EXPECT_STREQ(out, "ABc");
     NarrowPlayerName(u"\u00C9ric", out, sizeof out);
-    EXPECT_STREQ(out, "\xC9ric");
+    EXPECT_STREQ(out, "\xC3\x89ric");
+    char small[4] = {};
+    NarrowPlayerName(u"A\u00C9\u00C9", small, sizeof small);
+    EXPECT_STREQ(small, "A\xC3\x89");
 }
 
 }  // namespace
