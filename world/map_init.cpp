@@ -170,7 +170,9 @@ void CMap::Init() {
     // description file is at fault then, unless the start save is missing too.
     if (!whole && g_pScene && (described || !startOpened)) g_pScene->MarkGameDataFault(kInitStartSave);
     if (whole) ManaBar.StartManaMaxBase = ManaBar.ManaMaxBase;
-    if (!TutorialTipsWhole() && g_pScene) g_pScene->MarkGameDataFault(kTutorialTipsFile);
+    // Tips the faulty pack should have held are the pack's fault too, named with it.
+    if (!TutorialTipsWhole() && g_pScene && !(packAtFault && !fileExists(kTutorialTipsFile)))
+        g_pScene->MarkGameDataFault(kTutorialTipsFile);
 
     Stats.ArtifactCount = Stats.ResearchedBeyondFive = Stats.BuiltBuildingCount = Stats.RoadCellCount =
         Stats.RevoltActive = 0;

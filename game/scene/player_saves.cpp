@@ -276,6 +276,8 @@ void CScene::KeepMendedFile(const std::string& fileName, const std::string& byte
         unsaved_ = Unsaved::WriteFailed;
         lastSaveFailed_ = true;
         lastWorldSaved_ = lastAchivSaved_ = false;
+        earlierWorldSave_ = true;
+        earlierAchivSave_ = false;
         ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
         return;
     }

@@ -83,7 +83,7 @@ TEST_F(PlayerSaves, AMendedVillageWithNoRoomForItsCopyIsNotSavedOver) {
     map_.worldMarker = 5;
     scene_->SaveGameFiles("bob");
     EXPECT_EQ(Read(User("bob_save.dat")), mended);
-    EXPECT_NE(BoxAtLeaving(scene_).find("Your last save there was left as it is"), std::string::npos);
+    EXPECT_NE(BoxAtLeaving(scene_).find("Your village's last save there was left as it is"), std::string::npos);
 }
 
 TEST_F(PlayerSaves, MendedAchievementsAreKeptAsTheyWereAndTold) {
