@@ -229,4 +229,38 @@ TEST_F(OpenPanelClearTest, APanelAtTheWindowsEdgeComesWholeInsideIt) {
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
+// A villager's words rising near the window's sides or under the HUD's top row show whole, inside
+// the window and below the HUD ("...ssed be the tribe!" was cut at the left edge, others stood over
+// the top row's ornament); words wholly off the screen stay off it.
+TEST_F(OpenPanelClearTest, AVillagersWordsShowWholeInsideTheWindowAndBelowTheHud) {
+    CMap& map = *g_pMap;
+    e2e::DrawMapFrame(e2e::kBlackGround);
+    const float sw = static_cast<float>(g_pScene->GetScreenWidth()),
+                sh = static_cast<float>(g_pScene->GetScreenHeight());
+    const float w = 180.0f, h = 22.0f;
+    struct Case {
+        const char* where;
+        float x, y;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"in the middle", sw * 0.5f, sh * 0.5f, false},         {"cut at the left edge", 30.0f, sh * 0.5f, true},
+        {"cut at the right edge", sw - 20.0f, sh * 0.4f, true}, {"over the top row's ornament", sw * 0.5f, 20.0f, true},
+        {"over the top row's left end", 60.0f, 30.0f, true},    {"over the bottom bar", sw * 0.3f, sh - 40.0f, true},
+        {"wholly off the screen", -300.0f, sh * 0.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        float x = c.x, y = c.y;
+        KeepMapWordsInView(map, w, h, &x, &y);
+        EXPECT_EQ(x != c.x || y != c.y, c.moves) << "now at " << x << ", " << y;
+        if (!c.moves) continue;
+        EXPECT_GE(x - w / 2.0f, 0.0f);
+        EXPECT_LE(x + w / 2.0f, sw);
+        EXPECT_GE(y - h / 2.0f, 0.0f);
+        EXPECT_LE(y + h / 2.0f, sh);
+        EXPECT_FALSE(quest_way::HudCovers(map, x - w / 2.0f, y - h / 2.0f, w, h))
+            << "the words at " << x << ", " << y << " lie under the HUD";
+    }
+}
+
 }  // namespace
