@@ -92,7 +92,8 @@ std::vector<TargetPointer> FindTargetMarks(CMap& map) {
                 !quest_way::InView(box[0], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
                 !quest_way::InView(box[0] + box[2], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
                 quest_way::HudCovers(map, box[0], box[1], box[2], box[3]) ||
-                quest_way::QuestColumnCovers(map, box[0], box[1], box[2], box[3]))
+                quest_way::QuestColumnCovers(map, box[0], box[1], box[2], box[3]) ||
+                quest_way::BoxHidesReadable(map, box))
                 continue;
             TargetPointer p;
             p.questId = quest->Id;

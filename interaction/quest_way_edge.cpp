@@ -188,13 +188,17 @@ void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
     box[3] = bottom - top;
 }
 
-bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p) {
-    float box[4];
-    PointerBox(mark, p, box);
+bool BoxHidesReadable(CMap& map, const float box[4]) {
     const MapHintArea::Rect r{static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
                               static_cast<int32_t>(std::ceil(box[0] + box[2])),
                               static_cast<int32_t>(std::ceil(box[1] + box[3]))};
     return map.HintArea.CoversPanel(r);
+}
+
+bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p) {
+    float box[4];
+    PointerBox(mark, p, box);
+    return BoxHidesReadable(map, box);
 }
 
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {

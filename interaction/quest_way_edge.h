@@ -50,6 +50,9 @@ void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
 // The screen rectangle the mark turned at the pointer covers, its upright badge with it (x, y,
 // width, height).
 void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
+// Whether the screen rectangle (x, y, width, height) lies over a panel open over the map or its
+// cost panel: a mark over a place in view gives way to the panel opened on that place.
+bool BoxHidesReadable(CMap& map, const float box[4]);
 // Whether the mark turned at the pointer would cover an open panel over the map or its cost panel:
 // such a pointer is left out while it would. (The quest column stays clear by PointersLeft.)
 bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p);

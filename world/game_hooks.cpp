@@ -7,6 +7,7 @@
 #include "world/drawing/hint_pictures.h"
 #include "world/map.h"
 #include "world/map_text_tables.h"
+#include "world/map_warnings.h"
 #include "world/tips/tip_named_targets.h"
 
 namespace {
@@ -35,6 +36,9 @@ void ConnectEffects() {
     effects.meteorPicture = [] { return MeteorPicture; };
     effects.meteorImpact = [](int32_t col, int32_t row) {
         if (g_pMap) g_pMap->MeteorImpact(col, row);
+    };
+    effects.keepWordsInView = [](float width, float height, float* x, float* y) {
+        if (g_pMap) KeepMapWordsInView(*g_pMap, width, height, x, y);
     };
 }
 

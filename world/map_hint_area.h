@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// The part of the screen hint boxes keep to, clear of the HUD, and the panels over the map that
-// the pointer's hint and the notices keep off.
+// The part of the screen hint boxes keep to, clear of the HUD, and what the player reads over the
+// map that the marks, pointers, hints and notices keep off: the panels open over the map and the
+// column of the running quests' icons at the screen's left edge.
 struct MapHintArea {
     // A screen rectangle, right and bottom outside it.
     struct Rect {
@@ -61,4 +62,24 @@ struct MapHintArea {
     }
     // The box of the pointer's hint drawn in this frame; empty when none was.
     Rect PointerHint;
+
+    // The box around the running quests' icons at the screen's left edge (portraits, clock and
+    // count tiles, hand-in arrows), noted by the map view as it starts a frame; empty with none.
+    Rect QuestColumn;
+    bool CoversQuestColumn(const Rect& r) const {
+        return QuestColumn.right > QuestColumn.left && r.Overlaps(QuestColumn);
+    }
+    // Moves a panel of that size at (x, y) that shows in the screen's rectangle whole inside it,
+    // and right of the quest column where it would lie over it; a panel wholly off the screen
+    // stays where it is. The screen's size is its right and bottom.
+    void KeepPanelInView(int32_t screenW, int32_t screenH, int32_t width, int32_t height, int32_t* x,
+                         int32_t* y) const {
+        if (*x >= screenW || *x + width <= 0 || *y >= screenH || *y + height <= 0) return;
+        *x = *x + width > screenW ? screenW - width : *x;
+        *y = *y + height > screenH ? screenH - height : *y;
+        *x = *x < 0 ? 0 : *x;
+        *y = *y < 0 ? 0 : *y;
+        if (CoversQuestColumn(Rect{*x, *y, *x + width, *y + height}) && QuestColumn.right + width <= screenW)
+            *x = QuestColumn.right;
+    }
 };

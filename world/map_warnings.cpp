@@ -20,6 +20,7 @@
 #include "world/map_buildings.h"
 #include "world/map_effect_lists.h"
 #include "world/map_hint_area.h"
+#include "world/map_hud_controls.h"
 #include "world/map_placement.h"
 #include "world/map_records.h"
 
@@ -211,4 +212,18 @@ void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t
     // Its words and icons lie centred on its point, one row of icons high.
     KeepOffPanels(text, -text->titleOffsetX, ScaleY(kWarningRowHeight) / 2.0f, WarningScreenWidth());
     effects.ScreenEffects.Add(text);
+}
+
+void KeepMapWordsInView(CMap& map, float width, float height, float* x, float* y) {
+    const int32_t sw = ScreenScaleWidth(), sh = ScreenScaleHeight();
+    const int32_t gap = ScaleXInt(kWarningEdgeGap);
+    const int32_t w = static_cast<int32_t>(std::ceil(width)) + 2 * gap, h = static_cast<int32_t>(std::ceil(height));
+    const int32_t left0 = static_cast<int32_t>(std::floor(*x - width / 2.0f)) - gap;
+    const int32_t top0 = static_cast<int32_t>(std::floor(*y - height / 2.0f));
+    if (left0 >= sw || left0 + w <= 0 || top0 >= sh || top0 + h <= 0) return;
+    int32_t left = w <= sw ? std::clamp(left0, 0, sw - w) : left0;
+    int32_t top = h <= sh ? std::clamp(top0, 0, sh - h) : top0;
+    MapKeepClearOfHud(map, w, h, &left, &top);
+    *x += static_cast<float>(left - left0);
+    *y += static_cast<float>(top - top0);
 }

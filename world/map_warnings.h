@@ -4,6 +4,7 @@
 
 #include "engine/core/tarray.h"
 
+class CMap;
 struct MapEffectLists;
 struct MapRecords;
 enum class InterfaceEntry : int32_t;
@@ -37,3 +38,7 @@ void EndWarning(MapEffectLists& effects, const std::u16string& words);
 void ShowCantMoveMessage(MapEffectLists& effects, int32_t x, int32_t y);
 // Why the destroy mode leaves the building standing.
 void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const CBuilding& building);
+// Moves the middle (x, y) of words over the map, drawn width x height on the screen, so that they
+// show whole inside the screen, a little off its sides, and off the HUD's pieces; words wholly off
+// the screen stay where they are.
+void KeepMapWordsInView(CMap& map, float width, float height, float* x, float* y);

@@ -74,15 +74,15 @@ public:
     void LoadProgressScreens(int32_t handle);
     int32_t ProgressScreenCount() const { return progressScreens.count; }
     CProgressScreen* ProgressScreenAt(int32_t index) const;
-    // 1 while a modal window stands on the stack: the head notice is then drawn before the
-    // windows, under them, so that its banner never lies over a window's top (a quest giver, a
-    // title); it runs on as before.
+    // 1 while a modal window stands on the stack: the head notice then waits, neither drawn nor
+    // run, so that its banner lies neither over a window's top (a quest giver, a title) nor half
+    // under the window; it runs on once the window is gone.
     int32_t NoticeUnderWindows() const;
     // 1 while a window stands over the world, a quest's talk pages over the running map included.
     int32_t WindowOverWorld() const;
     // The world draws the head notice under its HUD and the pointers along the screen's edges, so
     // that neither is hidden by the banner; the scene then draws it no more in this frame. A world
-    // that does not draws it as before: after the tips, or under modal windows.
+    // that does not has it drawn after the tips.
     void DrawNoticeUnderHud();
     int32_t AddEffect(CEffect* effect);
     int32_t InsertEffect(CEffect* effect, int32_t position);

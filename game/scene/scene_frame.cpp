@@ -53,8 +53,9 @@ int32_t CScene::Update() {
     stepMs = -1;
 
     // Only the head notice runs; a finished one gives way to the next in the same frame, and one
-    // fully shown gives way to a later one waiting.
-    while (progressScreens.count > 0) {
+    // fully shown gives way to a later one waiting. Under a modal window it waits unseen (a
+    // research's "Well done" window comes with its population notice), and runs once it is gone.
+    while (progressScreens.count > 0 && !NoticeUnderWindows()) {
         CProgressScreen* head = progressScreens[0];
         if (!head) {
             progressScreens.RemoveAt(0);
@@ -138,8 +139,6 @@ int32_t CScene::Draw() {
         if (SceneWorld()) SceneWorld()->Draw(1.0f);
         start = 0;
     }
-    const bool noticeUnder = NoticeUnderWindows() != 0;
-    if (noticeUnder && !noticeDrawn_) DrawHeadNotice();
     for (int32_t i = start; i < menus.count; ++i) {
         CMenu* m = menus[i];
         if (!m || m->closed) continue;
@@ -148,7 +147,7 @@ int32_t CScene::Draw() {
     }
     if (g_pTips) g_pTips->Draw(1.0f);
     undrawnTime = 0.0f;
-    if (!noticeUnder && !noticeDrawn_) DrawHeadNotice();
+    if (!noticeDrawn_) DrawHeadNotice();
     return 1;
 }
 
@@ -158,6 +157,7 @@ void CScene::DrawNoticeUnderHud() {
 }
 
 void CScene::DrawHeadNotice() {
+    if (NoticeUnderWindows()) return;
     for (int32_t i = 0; i < progressScreens.count; ++i) {
         if (!progressScreens[i]) continue;
         progressScreens[i]->Draw(1.0f);

@@ -54,8 +54,14 @@ void HintPanelClamp(int32_t width, int32_t height, bool pullDown, int32_t* x, in
     if ((tp - height < *y && *y < tp) || (pullDown && *y <= tp - height)) *y = tp;
     if (r - width < *x && *x < r + width) *x = r - width;
     if (b - height < *y && *y < b + height) *y = b - height;
+    // A panel that shows at all shows whole, clear of the quest icons at the left edge: near the
+    // edge it was cut by the window and lay under the portraits.
+    const MapHintArea& area = WorldHintArea();
+    const int32_t sw = ScreenScaleWidth(), sh = ScreenScaleHeight();
+    area.KeepPanelInView(sw, sh, width, height, x, y);
     // The HUD is drawn over the map: a panel under one of its pieces would lose its title there.
     MapKeepClearOfHud(*g_pMap, width, height, x, y);
+    area.KeepPanelInView(sw, sh, width, height, x, y);
 }
 
 void HintPanelTextCentred(int32_t font, const char16_t* text, float cx, float y, float scale, uint32_t colour) {

@@ -8,6 +8,7 @@
 #include "game/animation/animation_object.h"
 #include "game/controls/control.h"
 #include "game/game_shell.h"
+#include "game/scene/progress_screen.h"
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
@@ -88,7 +89,7 @@ std::vector<uint8_t> QuestWindowTop(const CQuestStartMenu& window) {
     return pixels;
 }
 
-TEST_F(QuestWindowScreenTest, APopulationNoticeGoesUnderAQuestWindow) {
+TEST_F(QuestWindowScreenTest, APopulationNoticeWaitsForTheQuestWindowToClose) {
     CMap& map = *g_pMap;
     CQuest* quest = map.QuestLog.FindQuestById(140);
     ASSERT_NE(quest, nullptr);
@@ -103,15 +104,30 @@ TEST_F(QuestWindowScreenTest, APopulationNoticeGoesUnderAQuestWindow) {
     const std::vector<uint8_t> alone = QuestWindowTop(*window);
     ASSERT_FALSE(alone.empty());
 
-    // The population grows while the window is open: the notice runs (the population rises as it
-    // starts) and stands in full after a second, but under the window: the giver and the quest's
-    // name show as they did.
+    // The population grows while the window is open: the notice waits unseen (its banner stood
+    // half under the window), the giver and the quest's name show as they did.
     const int32_t population = map.Economy.Population;
     map.Economy.AddPopulation(5, 0, 0);
     e2e::StepGameScreen(40);
-    EXPECT_EQ(map.Economy.Population, population + 5);
+    // The new village's own notice waits too, before this one.
+    int32_t waiting = 0;
+    for (int32_t k = 0; k < g_pScene->ProgressScreenCount(); ++k) {
+        const CProgressScreen* notice = g_pScene->ProgressScreenAt(k);
+        EXPECT_FALSE(notice->HasStarted()) << "a notice runs under the window";
+        waiting += notice->ToPopulation - notice->FromPopulation;
+    }
+    EXPECT_EQ(map.Economy.Population, population);
     e2e::DrawRootFrame(*root, e2e::kGrassGround);
     EXPECT_TRUE(QuestWindowTop(*window) == alone) << "the notice covers the quest window's giver or title";
+
+    // The window answered, the notice runs and the population rises.
+    e2e::FadeOutEveryWindow();
+    for (int32_t i = 0; i < 40 && g_pScene->MenuCount() > 0; ++i) e2e::StepGameScreen(1);
+    e2e::StepGameScreen(1);
+    EXPECT_EQ(g_pScene->MenuCount(), 0);
+    ASSERT_GE(g_pScene->ProgressScreenCount(), 1);
+    EXPECT_TRUE(g_pScene->ProgressScreenAt(0)->HasStarted());
+    EXPECT_EQ(map.Economy.Population, population + waiting);
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 

@@ -1,5 +1,5 @@
 // The tutorial's tips that ask for a button, played through from a new player's first tip: each
-// tip's arrows point at that button, with nothing else on their way or under them.
+// tip's arrows point at that button and touch it, with nothing else on their way or under them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,9 @@
 #include "world/records/hit_test_desc.h"
 
 namespace {
+
+// How far an arrow's box may stand from the button it points at (pixels).
+constexpr int32_t kArrowReach = 30;
 
 class TutorialArrowsTest : public StoryPlayer {
 protected:
@@ -76,9 +79,14 @@ protected:
             int32_t x = p.dx < 0 ? p.x : p.dx > 0 ? p.x + p.width - 1 : p.x + p.width / 2;
             int32_t y = p.dy < 0 ? p.y : p.dy > 0 ? p.y + p.height - 1 : p.y + p.height / 2;
             const CControl* met = nullptr;
-            for (int32_t step = 0; step < 200 && !met; ++step, x += p.dx, y += p.dy)
+            int32_t reach = 0;
+            for (; reach < 200 && !met; ++reach, x += p.dx, y += p.dy)
                 for (const CControl* c : shown)
                     if (PlateAt(*c, x, y)) met = c;
+            // It touches the button: the plate begins within about half an arrow's length of the
+            // arrow's box (the build button's arrow stood some 60 pixels above it, over the map).
+            EXPECT_LE(reach, kArrowReach) << "arrow " << k << " at (" << p.x << ", " << p.y << ") stands " << reach
+                                          << " pixels off what it points at";
             EXPECT_EQ(met, &target) << "arrow " << k << " at (" << p.x << ", " << p.y << ") points at "
                                     << (met ? "the control at (" + std::to_string(met->x) + ", " +
                                                   std::to_string(met->y) + ")"

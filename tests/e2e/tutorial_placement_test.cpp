@@ -179,6 +179,46 @@ TEST_F(TutorialPlacementTest, TheClickThatGoesOnToTheStepPlacesNothing) {
     EXPECT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
 }
 
+// The step's words follow the pointer beside the building on it: wherever the pointer takes the
+// ghost in the open map, the tip's frame lies off the ghost's footprint ("Move the new City hall"
+// stood over the very tiles it asks the player to look at).
+TEST_F(TutorialPlacementTest, TheStepsWordsFollowThePointerBesideTheGhost) {
+    if (!OpenToPlacementStep()) return;
+    CMap& map = *g_pMap;
+    const struct {
+        const char* where;
+        int32_t x, y;
+    } points[] = {{"the middle", 512, 384}, {"high", 512, 200},  {"low", 512, 560},
+                  {"left", 200, 384},       {"right", 820, 384}, {"low right", 800, 540}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.where);
+        MoveTo(p.x, p.y);
+        Frames(3);
+        ASSERT_EQ(ShownTipName(), "BUILD_MENU_5");
+        const CTipDesc* tip = g_pTips->GetShownTip();
+        int32_t frame[4] = {};
+        ASSERT_TRUE(tip->FrameBox(frame));
+        ASSERT_GE(map.Placement.PlacementDesc, 0) << "no building on the pointer";
+        const float cw = static_cast<float>(map.Grid.CellWidth), ch = static_cast<float>(map.Grid.CellHeight);
+        for (int32_t i = 0; i < map.Placement.PlacementWidth; ++i)
+            for (int32_t j = 0; j < map.Placement.PlacementHeight; ++j) {
+                const Point2i at = map.Grid.OffsetCell(map.Placement.PlacementCol, map.Placement.PlacementRow, i, j);
+                const Vector2f c = map.Grid.CellToScreen(at.x, at.y);
+                // The tile's diamond, inside its box by a quarter each way: its middle cross.
+                const float x = c.x + map.Camera.CameraX, y = c.y + map.Camera.CameraY;
+                const bool under = x + cw / 4.0f > static_cast<float>(frame[0]) &&
+                                   x - cw / 4.0f < static_cast<float>(frame[0] + frame[2]) &&
+                                   y + ch / 4.0f > static_cast<float>(frame[1]) &&
+                                   y - ch / 4.0f < static_cast<float>(frame[1] + frame[3]);
+                EXPECT_FALSE(under) << "the tip's frame (" << frame[0] << ", " << frame[1] << ", " << frame[2] << " x "
+                                    << frame[3] << ") lies over the ghost's tile at " << x << ", " << y;
+            }
+        EXPECT_TRUE(frame[0] >= 0 && frame[1] >= 0 && frame[0] + frame[2] <= g_pScene->GetScreenWidth() &&
+                    frame[1] + frame[3] <= g_pScene->GetScreenHeight())
+            << "the tip's frame leaves the window";
+    }
+}
+
 // The hall the step puts down becomes the village's city hall, to which the workshops' road links
 // are measured: on a shown spot every building linked before stays linked, and the woodcutters go
 // on bringing wood.

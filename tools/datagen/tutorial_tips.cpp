@@ -37,7 +37,11 @@ namespace {
 constexpr const char* kTutorialTipsIni =
     "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "1\r\n" KH_TUTORIAL_TEXT_LOW
-    "ZoneX=-22\r\nZoneY=612\r\nZoneW=148\r\nZoneH=148\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
+    // The lit box's top lies just over the build button, so that the arrow above touches it (a box
+    // 45 pixels higher left it far over the map); its middle lies left of the button's, the arrow
+    // clear of the HUD's button at its upper right, and its bottom low enough that the arrow under
+    // it stays off the screen, off the buttons below.
+    "ZoneX=-26\r\nZoneY=655\r\nZoneW=132\r\nZoneH=108\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
     "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsHorArrow=0\r\n"
     "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "2\r\n" KH_TUTORIAL_TEXT_MID

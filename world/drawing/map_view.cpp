@@ -29,6 +29,7 @@
 #include "world/paths/map_draw_order.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
+#include "world/records/quest_draw.h"
 #include "world/records/resource.h"
 #include "world/scenery/bird.h"
 #include "world/scenery/cloud.h"
@@ -169,6 +170,7 @@ void CMap::Draw(float alpha) {
     Placement.PreviewDrawn = 0;
     HintArea.ForgetPanels();
     HintArea.PointerHint = MapHintArea::Rect{};
+    HintArea.QuestColumn = QuestColumnBox(QuestLog);
     UpdateHudUnlocks(*this, 1);
     if (Grid.CloudLayerDirty) Grid.ResetCells();
     CBuilding* selected = nullptr;

@@ -2,6 +2,7 @@
 // arrow, the clock tile with the time left and the tile with what a road, swamp or spider quest
 // still asks for; its hit test.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/format_args.h"
@@ -13,6 +14,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_fonts.h"
+#include "world/map_quest_log.h"
 #include "world/map_records.h"
 #include "world/paths/map_passability.h"
 #include "world/paths/road_quest_gap.h"
@@ -30,7 +32,7 @@ constexpr uint32_t kQuestRoadGold = 0x00FFBE1Eu;
 // The swamp quest's wet cells: the same cell mark in the swamp's dark olive; the spider quest's
 // spiders: the first spider's picture.
 constexpr uint32_t kQuestSwampTint = 0x005A6B2Au;
-constexpr int32_t kQuestSwampGoal = 11, kQuestSpiderKind = 115;
+constexpr int32_t kQuestSwampGoal = 11, kQuestSpiderGoal = 12, kQuestSpiderKind = 115;
 
 uint32_t QuestByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); }
 uint32_t QuestWhite(float v) { return QuestByte(v) << 24 | 0x00FFFFFFu; }
@@ -183,6 +185,50 @@ int32_t CQuest::Draw(float alpha) {
     if (TimeLimit > 0.0f) QuestDrawClock(*this, a, pulse, hovered);
     if (!fading) QuestDrawCount(*this, a);
     return 1;
+}
+
+MapHintArea::Rect QuestIconsBox(const CQuest& quest) {
+    MapHintArea::Rect box;
+    if (!g_pScene || !g_pMap || !quest.IsStarted) return box;
+    bool any = false;
+    const auto add = [&box, &any](const TextureRecord* p, float x, float y) {
+        if (!p) return;
+        const MapHintArea::Rect r{static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y)),
+                                  static_cast<int32_t>(std::ceil(x)) + p->width,
+                                  static_cast<int32_t>(std::ceil(y)) + p->height};
+        box = any ? MapHintArea::Rect{std::min(box.left, r.left), std::min(box.top, r.top),
+                                      std::max(box.right, r.right), std::max(box.bottom, r.bottom)}
+                  : r;
+        any = true;
+    };
+    add(QuestPicture(QuestEntryId(QuestPortraitEntry(quest.GiverKind))), quest.IconX, quest.IconY);
+    TextureRecord* tile = QuestPicture(QuestEntryId(InterfaceEntry::QuestClock));
+    if (quest.TimeLimit > 0.0f) add(tile, quest.IconX + ScaleX(5.0f), quest.IconY + ScaleY(66.0f));
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    if (RoadQuestTarget(quest.Id, &col, &row, &stone) || quest.GoalKind == kQuestSwampGoal ||
+        quest.GoalKind == kQuestSpiderGoal)
+        add(tile, quest.IconX + ScaleX(5.0f), quest.IconY + ScaleY(quest.TimeLimit > 0.0f ? 102.0f : 66.0f));
+    if (quest.ReadyGlow > 0.0f)
+        if (const TextureRecord* arrow = QuestPicture(QuestEntryId(InterfaceEntry::QuestArrow))) {
+            const float s = static_cast<float>(ScreenScaleWidth()) / 1024.0f;
+            add(arrow, quest.IconX + s * 90.0f, quest.IconY + s * 50.0f - static_cast<float>(arrow->height / 2));
+        }
+    return box;
+}
+
+MapHintArea::Rect QuestColumnBox(MapQuestLog& questLog) {
+    MapHintArea::Rect column;
+    for (int32_t position = 0; position < questLog.Journal.count; ++position) {
+        const CQuest* quest = questLog.GetQuestByRef(position);
+        const MapHintArea::Rect r = quest ? QuestIconsBox(*quest) : MapHintArea::Rect{};
+        if (r.right <= r.left) continue;
+        column = column.right > column.left
+                     ? MapHintArea::Rect{std::min(column.left, r.left), std::min(column.top, r.top),
+                                         std::max(column.right, r.right), std::max(column.bottom, r.bottom)}
+                     : r;
+    }
+    return column;
 }
 
 int32_t CQuest::HitTest(int32_t x, int32_t y) {

@@ -7,7 +7,8 @@ void RunNamedTipSetUp(CTipDesc& tip);
 // Every update of a waiting tip: the fire and damage tips keep their lit box on their building
 // where the view shows it (while the camera glides there too), and move to another building in
 // their trouble when theirs is out of it (its fire put out, its damage repaired); 1 when no
-// building is left in it, and the step is over.
+// building is left in it, and the step is over. The placement tip keeps its text beside the
+// building on the pointer.
 int32_t FollowNamedTipTarget(CTipDesc& tip);
 // The action some tip names run when they complete.
 void RunNamedTipAction(CTipDesc& tip);

@@ -20,31 +20,34 @@ TEST_F(SceneTest, AnOpaqueOpenWindowHidesTheMapAndTheWindowsBelow) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "below.draw", "above.draw", "tips.draw", "notice.draw"}));
 }
 
-TEST_F(SceneTest, UnderAModalWindowTheNoticeIsDrawnBeneathTheWindowsAndRunsOn) {
+// Under a modal window the notice waits unseen: neither drawn (its banner stood half under a
+// research's "Well done" window) nor run; once the window is gone it runs and shows again.
+TEST_F(SceneTest, UnderAModalWindowTheNoticeWaitsUnseen) {
     Push(new FakeMenu("modeless", 2, 0));
     scene_->QueueProgressScreen(new FakeNotice("notice", 3));
     scene_->Draw();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "tips.draw", "notice.draw"}));
-    // A modal window (one that closes on its second update): the notice goes under every window.
+    // A modal window (one that closes on its second update).
     Push(new FakeMenu("modal", 2, 1, 2));
     Calls().clear();
     scene_->Draw();
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"map.draw", "notice.draw", "modeless.draw", "modal.draw", "tips.draw"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "modal.draw", "tips.draw"}));
     Frame(40);
-    EXPECT_EQ(Count("notice.update"), 1);
-    // The window gone, the notice is drawn over the windows again.
+    EXPECT_EQ(Count("notice.update"), 0);
+    // The window gone in this frame's update, the notice runs in the next and is drawn over the
+    // windows again.
     Frame(40);
     EXPECT_EQ(Count("modal.deleted"), 1);
-    EXPECT_EQ(Count("notice.update"), 2);
+    Frame(40);
+    EXPECT_EQ(Count("notice.update"), 1);
     Calls().clear();
     scene_->Draw();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "modeless.draw", "tips.draw", "notice.draw"}));
 }
 
 // A world that draws the head notice under its HUD and the pointers along the screen's edges: the
-// scene draws it no more in that frame, over the windows or under them; a frame whose world is
-// hidden by an opaque window draws it as before.
+// scene draws it no more in that frame; under a modal window nobody draws it, also in a frame whose
+// world an opaque window hides.
 TEST_F(SceneTest, AWorldThatDrawsTheNoticeUnderItsHudHasItDrawnOnce) {
     map_.drawsNotice = true;
     Push(new FakeMenu("modeless", 2, 0));
@@ -54,13 +57,13 @@ TEST_F(SceneTest, AWorldThatDrawsTheNoticeUnderItsHudHasItDrawnOnce) {
     Push(new FakeMenu("modal", 2, 1, 2));
     Calls().clear();
     scene_->Draw();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "notice.draw", "map.hud", "modeless.draw", "modal.draw",
-                                                 "tips.draw"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"map.draw", "map.hud", "modeless.draw", "modal.draw", "tips.draw"}));
     auto* cover = Push(new FakeMenu("cover", 9, 0));
     cover->opaque = 1;
     Calls().clear();
     scene_->Draw();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"notice.draw", "cover.draw", "tips.draw"}));
+    // An opaque window over the map hides the world; the modal one under it still holds the notice.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"cover.draw", "tips.draw"}));
 }
 
 TEST_F(SceneTest, TheTipsSeeKeysAndButtonsFirst) {
