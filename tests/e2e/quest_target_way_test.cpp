@@ -298,8 +298,8 @@ TEST_F(QuestTargetWayTest, AQuestsIconCountsWhatItStillAsksFor) {
 }
 
 // The wooden road laid from the quest's end until two pieces are left at the hall's end: with the
-// road's end in view and those two cells beyond the screen's edge, nothing in view glows, and the
-// pointer leads to the missing cells.
+// road's end in view (it takes no piece and does not glow) and those two cells beyond the screen's
+// edge, a pointer leads to the missing cells.
 TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsEndIsInView) {
     CMap& map = *g_pMap;
     e2e::AnswerWindowsAndTips();
