@@ -9,45 +9,10 @@
 #include <vector>
 
 #include "bench/demo_view_setup.h"
-#include "settlement/buildings/building_desc.h"
-#include "world/paths/map_passability.h"
 
 namespace {
 
 constexpr float kFrameStepSeconds = 0.025f;
-constexpr int32_t kFrameHomes = 20;  // and as many work places
-
-int32_t FrameKindOf(const CMap& map, int32_t typeCode) {
-    for (int32_t k = 0; k < map.BuildingReg.BuildingDescs.count; ++k)
-        if (map.BuildingReg.BuildingDescs[k] && map.BuildingReg.BuildingDescs[k]->TypeCode == typeCode) return k;
-    return -1;
-}
-
-// Dwellings and workshops on free open cells, every villager living in one and working in another,
-// so that the world step runs their days rather than sending the homeless away.
-void FrameHouseVillagers(CMap& map) {
-    const int32_t house = FrameKindOf(map, 0), work = FrameKindOf(map, 8);
-    if (house < 0 || work < 0) return;
-    std::vector<int32_t> ids;
-    for (int32_t k = 0; k < map.Grid.Cells.count && static_cast<int32_t>(ids.size()) < 2 * kFrameHomes; ++k) {
-        CMapEllement* cell = map.Grid.Cells[k];
-        if (cell->BuildingId >= 0 || cell->ZoneTag > map.Grid.OpenZoneLevel || !cell->IsWalkableTerrain() ||
-            (cell->Col + cell->Row) % 3 != 1)
-            continue;
-        auto* b = new CBuilding(ids.size() % 2 == 0 ? house : work, cell->Col, cell->Row);
-        if (const CBuildingLevelDesc* level = b->GetLevelDesc()) b->Progress = level->Work;
-        map.BuildingReg.AddBuilding(b);
-        ids.push_back(b->Id);
-    }
-    const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
-    for (int32_t k = 0; k < map.UnitReg.Units.count && pairs > 0; ++k) {
-        map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
-        map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
-    }
-    UpdateBlockedCells(map);
-    RebuildPassability(map);
-    map.PassGrids.PassabilityDirty = 0;
-}
 
 // One frame: the step, then the drawing.
 void GameFrameOnce(host::RecordingDevice* device) {

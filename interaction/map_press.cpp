@@ -45,7 +45,16 @@ int32_t PressOfferToInterface(CMap& map, int32_t code, int32_t position, int32_t
         if (g_pScene) g_pScene->OpenMenu(kPressQuestWindow, nullptr, {.quest = quest});
         return 1;
     }
-    if (PressGiverPointer(map, x, y) || PressTargetPointer(map, x, y)) return 1;
+    // A giver's mark in sight takes the press before a pointer drawn over it: a left press with
+    // nothing in hand opens its quest at once, any other goes on as a press on the giver would.
+    if (CBuilding* giver = GiverMarkAt(map, x, y)) {
+        if (code == map_input::kLeftButton && map.Acts.Mode == MouseMode::None && map.Acts.DraggedUnitId < 0) {
+            giver->ActivateLinkedQuest();
+            return 1;
+        }
+    } else if (PressGiverPointer(map, x, y) || PressTargetPointer(map, x, y)) {
+        return 1;
+    }
     return map_input::OfferToControls(hud->HintButtons, [&](CControl& c) { return c.OnPress(code, position); });
 }
 

@@ -78,6 +78,16 @@ int32_t GiverPointerAt(CMap& map, int32_t x, int32_t y) {
     return -1;
 }
 
+CBuilding* GiverMarkAt(CMap& map, int32_t x, int32_t y) {
+    const auto mapX = static_cast<int32_t>(static_cast<float>(x) - map.Camera.CameraX);
+    const auto mapY = static_cast<int32_t>(static_cast<float>(y) - map.Camera.CameraY);
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        CBuilding* b = map.BuildingReg.Buildings[k];
+        if (b && WayWaitsAt(map, *b) && b->GetQuestSignAlpha() > 0.0f && b->HitQuestBubbles(mapX, mapY)) return b;
+    }
+    return nullptr;
+}
+
 int32_t PressGiverPointer(CMap& map, int32_t x, int32_t y) {
     const int32_t at = GiverPointerAt(map, x, y);
     if (at < 0) return 0;

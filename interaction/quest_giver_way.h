@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+class CBuilding;
 class CMap;
 
 // The way to a quest that waits at its giver out of view: at the screen's edge, on the line from
@@ -23,3 +24,6 @@ void DrawGiverPointers(CMap& map, float alpha);
 int32_t GiverPointerAt(CMap& map, int32_t x, int32_t y);
 // A press on a pointer glides the view to its giver; 1 when one took the press.
 int32_t PressGiverPointer(CMap& map, int32_t x, int32_t y);
+// The giver whose mark (or a bubble under it) shows at the screen point, its quest waiting; null
+// when none does.
+CBuilding* GiverMarkAt(CMap& map, int32_t x, int32_t y);

@@ -5,6 +5,7 @@
 // top edge keeps its mark in sight after the glide to it, though the view cannot go higher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -294,6 +295,53 @@ TEST_F(QuestTargetWayTest, AQuestsIconCountsWhatItStillAsksFor) {
         Drop(map, *quest);
         e2e::StepGameScreen(40);  // the icon leaves
     }
+}
+
+// The wooden road laid from the quest's end until two pieces are left at the hall's end: with the
+// road's end in view (it takes no piece and does not glow) and those two cells beyond the screen's
+// edge, a pointer leads to the missing cells.
+TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsEndIsInView) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    map.Grid.OpenZoneLevel = 100;
+    CQuest* quest = Take(map, 104);
+    ASSERT_NE(quest, nullptr);
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
+    std::vector<Point2i> left = FindRoadQuestGap(map, stone, col, row).cells;
+    ASSERT_GT(left.size(), 2U);
+    while (left.size() > 2) {
+        map.Grid.GetEllement(left.back().x, left.back().y)->RoadWood = 1;
+        left.pop_back();
+    }
+    ASSERT_EQ(FindRoadQuestGap(map, stone, col, row).cells, left);
+    const CMapEllement* end = map.Grid.GetEllement(col, row);
+    const auto offScreen = [&map](const CMapEllement& cell) {
+        const float x = cell.X + map.Camera.CameraX, y = cell.Y + map.Camera.CameraY;
+        return x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f;
+    };
+    // A view with the road's end in its clear middle and the two cells beyond its edge.
+    bool found = false;
+    for (float cx = 0.0f; cx >= map.Camera.CameraMinX && !found; cx -= 16.0f)
+        for (float cy = 0.0f; cy >= map.Camera.CameraMinY && !found; cy -= 16.0f) {
+            map.Camera.CameraX = cx;
+            map.Camera.CameraY = cy;
+            found = InClearView(map, Vector2f(end->X, end->Y)) && std::all_of(left.begin(), left.end(), [&](Point2i p) {
+                        return offScreen(*map.Grid.GetEllement(p.x, p.y));
+                    });
+        }
+    ASSERT_TRUE(found) << "no view shows the road's end without its missing cells";
+    const TargetPointer* pointer = PointerOf(FindTargetPointers(map), quest->Id);
+    ASSERT_NE(pointer, nullptr) << "no pointer toward the missing cells off the screen";
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(),
+                            [&](Point2i p) {
+                                const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+                                return cell->X == pointer->targetX && cell->Y == pointer->targetY;
+                            }))
+        << "the pointer leads to (" << pointer->targetX << ", " << pointer->targetY << ")";
+    Drop(map, *quest);
 }
 
 // The giver standing highest on the map away from its sides: the glide to it ends with the view as

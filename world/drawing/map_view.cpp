@@ -27,6 +27,7 @@
 #include "world/map_placement.h"
 #include "world/map_warnings.h"
 #include "world/paths/map_draw_order.h"
+#include "world/paths/road_quest_gap.h"
 #include "world/records/high_sel_object_desc.h"
 #include "world/records/map_hit_test_desc.h"
 #include "world/records/quest_draw.h"
@@ -166,7 +167,8 @@ ViewWindow ViewVisibleWindow(const CMap& map) {
 }
 
 void CMap::Draw(float alpha) {
-    // 1. Set-up.
+    // 1. Set-up. The road quest's gap is looked for once in the frame, whoever asks.
+    const RoadQuestGapFrame gapFrame;
     Placement.PreviewDrawn = 0;
     HintArea.ForgetPanels();
     HintArea.PointerHint = MapHintArea::Rect{};

@@ -1,6 +1,6 @@
 // What a running road quest still lacks, on the ground: the cells where its missing road pieces
-// go glow gold, and its own cell glows brighter, so that the player sees from the map where to
-// lay the road and can lay it from either end.
+// go glow gold, and only those, so that the player sees from the map where to lay the road and can
+// lay it from either end (a cell that carries the road already never glows).
 #include <cmath>
 #include <cstdint>
 
@@ -45,6 +45,4 @@ void ViewDrawRoadQuestGap(CMap& map, float alpha) {
         MarkCell(map, p.x, p.y, ViewArgb(230.0f * fade, 255.0f, 190.0f, 30.0f), false);
         MarkCell(map, p.x, p.y, ViewArgb(90.0f * fade * pulse, 255.0f, 220.0f, 120.0f), true);
     }
-    MarkCell(map, col, row, ViewArgb(240.0f * fade, 255.0f, 110.0f, 20.0f), false);
-    MarkCell(map, col, row, ViewArgb(120.0f * fade * pulse, 255.0f, 200.0f, 120.0f), true);
 }

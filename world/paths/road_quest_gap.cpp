@@ -2,9 +2,11 @@
 // which a cell that already carries the road (or a piece of it waiting for builders) costs nothing
 // and a free cell costs the one piece it needs. Among the ways that need the fewest pieces it takes
 // the one whose new pieces bend least, so that the cells shown run straight along the map's axes
-// as a road to lay. The answer is kept until something it reads changes.
+// as a road to lay. The answer is kept until something it reads changes, and the way shown stays
+// while it is still among the shortest.
 #include "world/paths/road_quest_gap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,9 +44,12 @@ bool GapHoldsWaitingPiece(CMap& map, const CMapEllement& cell, bool stone) {
     return type == Code(BuildingType::StoneRoad) || (!stone && type == Code(BuildingType::WoodRoad));
 }
 
-// A key over everything the gap reads: the quest's cell and kind, the hall's plot, the open zones
-// and, cell by cell, its ground, zone, cut-off flag, trees, roads and what stands on it.
-uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t desc) {
+// A key over everything the search read: the quest's cell and kind, the hall's plot, the open
+// zones and, for each cell it looked at, its ground, zone, cut-off flag, trees, roads and what
+// stands on it. A cell it never looked at cannot change its answer: the search would run again
+// over the same cells to the same way.
+uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t desc,
+                      const std::vector<int32_t>& cells) {
     uint64_t key = 1469598103934665603ull;
     const auto mix = [&key](int64_t v) {
         // Each word spread over all the bits first, so that changes in two words do not cancel.
@@ -54,8 +59,9 @@ uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t d
         key *= 1099511628211ull;
     };
     const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    for (const int64_t v : {int64_t{stone}, int64_t{col}, int64_t{row}, int64_t{desc}, int64_t{map.Grid.MapWidth},
-                            int64_t{map.Grid.MapHeight}, int64_t{map.Grid.OpenZoneLevel}})
+    for (const int64_t v :
+         {int64_t{stone}, int64_t{col}, int64_t{row}, int64_t{desc}, int64_t{map.Grid.MapWidth},
+          int64_t{map.Grid.MapHeight}, int64_t{map.Grid.OpenZoneLevel}, static_cast<int64_t>(cells.size())})
         mix(v);
     if (hall)
         for (const int64_t v : {int64_t{hall->Id}, int64_t{hall->Col}, int64_t{hall->Row},
@@ -63,8 +69,9 @@ uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t d
             mix(v);
     else
         mix(-1);
-    for (int32_t k = 0; k < map.Grid.Cells.count; ++k) {
-        const CMapEllement* cell = map.Grid.Cells[k];
+    const int32_t w = std::max(map.Grid.MapWidth, 1);
+    for (const int32_t k : cells) {
+        const CMapEllement* cell = map.Grid.GetEllement(k % w, k / w);
         if (!cell) {
             mix(-2);
             continue;
@@ -79,11 +86,48 @@ uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t d
     return key;
 }
 
-RoadQuestGap SearchRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row, int32_t desc) {
+// What a search found: the gap, the whole way behind it from the hall's plot to the quest's cell
+// (neither of them on it) with the cells that carry the road, and the cells it looked at (their
+// indexes in the grid's list).
+struct GapFound {
     RoadQuestGap gap;
+    std::vector<Point2i> way;
+    std::vector<int32_t> looked;
+};
+
+// What a cell on a way is to the gap, as the map now stands.
+GapCell GapCellKind(CMap& map, bool stone, Point2i p, int32_t desc) {
+    const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+    if (!cell) return GapCell::Refused;
+    if (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)) return GapCell::Free;
+    const MapPlacement free;
+    return CanPlaceBuilding(map.BuildingReg, map.Grid, free, desc, p.x, p.y, 1, 1) == 1 ? GapCell::Piece
+                                                                                        : GapCell::Refused;
+}
+
+// The gap along a way found before, as the map now stands; missing -1 when a cell of it now
+// refuses a piece.
+RoadQuestGap GapAlongWay(CMap& map, bool stone, const std::vector<Point2i>& way, int32_t desc) {
+    RoadQuestGap gap;
+    for (const Point2i p : way) {
+        const GapCell kind = GapCellKind(map, stone, p, desc);
+        if (kind == GapCell::Refused) return RoadQuestGap{};
+        const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+        if (kind == GapCell::Piece)
+            gap.cells.push_back(p);
+        else if (!GapCarriesRoad(*cell, stone))
+            ++gap.waiting;
+    }
+    gap.missing = static_cast<int32_t>(gap.cells.size());
+    return gap;
+}
+
+GapFound SearchRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row, int32_t desc) {
+    GapFound found;
+    RoadQuestGap& gap = found.gap;
     const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
     CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    if (!hall || col < 0 || row < 0 || col >= w || row >= h || !map.Grid.GetEllement(col, row)) return gap;
+    if (!hall || col < 0 || row < 0 || col >= w || row >= h || !map.Grid.GetEllement(col, row)) return found;
     // The test of a piece on its own: nothing carried, no road taken up.
     const MapPlacement free;
     const Point2i goal(col, row);
@@ -147,12 +191,15 @@ RoadQuestGap SearchRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row,
             open.emplace(c + step, static_cast<int64_t>(ns));
         }
     }
-    if (reached < 0) return gap;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k] != GapCell::Unknown) found.looked.push_back(static_cast<int32_t>(k));
+    if (reached < 0) return found;
     // Back from the cell to the hall's plot, where the way starts.
     for (int64_t s = from[static_cast<size_t>(reached)]; s >= 0 && from[static_cast<size_t>(s)] >= 0;
          s = from[static_cast<size_t>(s)]) {
         const auto at = static_cast<int32_t>(s / kGapStates);
         const Point2i p(at % w, at / w);
+        found.way.insert(found.way.begin(), p);
         const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
         if (!cell || GapCarriesRoad(*cell, stone)) continue;
         if (GapHoldsWaitingPiece(map, *cell, stone))
@@ -161,28 +208,75 @@ RoadQuestGap SearchRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row,
             gap.cells.insert(gap.cells.begin(), p);
     }
     gap.missing = static_cast<int32_t>(gap.cells.size());
-    return gap;
+    return found;
+}
+
+// The answer kept between asks: the key it was found under, the way shown, and the frames open.
+struct GapMemo {
+    const CMap* map = nullptr;
+    uint64_t key = 0;
+    bool stone = false;
+    int32_t col = -1, row = -1;
+    int32_t hallId = -1, hallCol = -1, hallRow = -1;
+    RoadQuestGap gap;
+    std::vector<Point2i> way;
+    // The cells the answer rests on: those the search looked at and those of the way shown.
+    std::vector<int32_t> looked;
+    int32_t framesOpen = 0;
+    bool keyedInFrame = false;
+};
+
+GapMemo& Memo() {
+    thread_local GapMemo memo;
+    return memo;
 }
 
 }  // namespace
 
+RoadQuestGapFrame::RoadQuestGapFrame() {
+    if (Memo().framesOpen++ == 0) Memo().keyedInFrame = false;
+}
+
+RoadQuestGapFrame::~RoadQuestGapFrame() { --Memo().framesOpen; }
+
 RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row) {
+    GapMemo& memo = Memo();
+    const bool sameQuest = memo.map == &map && memo.stone == stone && memo.col == col && memo.row == row;
+    // In a frame's drawing the map stands still: the key worked out once serves every ask.
+    if (memo.framesOpen > 0 && memo.keyedInFrame && sameQuest) return memo.gap;
     const int32_t desc =
         map.BuildingReg.FindBuildingDescByType(Code(stone ? BuildingType::StoneRoad : BuildingType::WoodRoad));
-    // The map, the quest's marks, its icon's count and the edge pointers each ask every frame; the
-    // search runs again only when the key over what it reads has changed.
-    thread_local struct {
-        const CMap* map = nullptr;
-        uint64_t key = 0;
-        RoadQuestGap gap;
-    } kept;
-    const uint64_t key = GapChangeKey(map, stone, col, row, desc);
-    if (kept.map != &map || kept.key != key) {
-        kept.gap = SearchRoadQuestGap(map, stone, col, row, desc);
-        kept.map = &map;
-        kept.key = key;
+    if (memo.framesOpen > 0) memo.keyedInFrame = true;
+    if (sameQuest && memo.key == GapChangeKey(map, stone, col, row, desc, memo.looked)) return memo.gap;
+    GapFound found = SearchRoadQuestGap(map, stone, col, row, desc);
+    // The way shown stays while it still needs no more pieces than the fewest: a piece laid on it
+    // takes its one cell away, and the rest of the way does not move elsewhere.
+    const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
+    if (sameQuest && hall && !memo.way.empty() && found.gap.missing >= 0 && memo.hallId == hall->Id &&
+        memo.hallCol == hall->Col && memo.hallRow == hall->Row) {
+        const RoadQuestGap along = GapAlongWay(map, stone, memo.way, desc);
+        if (along.missing == found.gap.missing) {
+            found.gap = along;
+            found.way = memo.way;
+        }
     }
-    return kept.gap;
+    // The kept way's cells count with those the search looked at.
+    const int32_t w = map.Grid.MapWidth;
+    for (const Point2i p : found.way) found.looked.push_back(p.x + p.y * w);
+    std::sort(found.looked.begin(), found.looked.end());
+    found.looked.erase(std::unique(found.looked.begin(), found.looked.end()), found.looked.end());
+    memo.map = &map;
+    memo.key = GapChangeKey(map, stone, col, row, desc, found.looked);
+    memo.looked = std::move(found.looked);
+    memo.stone = stone;
+    memo.col = col;
+    memo.row = row;
+    memo.hallId = hall ? hall->Id : -1;
+    memo.hallCol = hall ? hall->Col : -1;
+    memo.hallRow = hall ? hall->Row : -1;
+    memo.gap = std::move(found.gap);
+    memo.way = std::move(found.way);
+    return memo.gap;
 }
 
 CQuest* RunningRoadQuest(CMap& map, int32_t* col, int32_t* row, bool* stone) {

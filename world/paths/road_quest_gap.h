@@ -22,10 +22,22 @@ struct RoadQuestGap {
 };
 
 // The gap for a road of the kind (stone: a stone road; else any road) to the cell. Of the ways with
-// the fewest pieces it is the one whose new pieces bend least. The answer is kept and found again
-// only when something it reads has changed (the quest's cell and kind, the hall, the open zones,
-// and any cell's ground, trees, roads or buildings).
+// the fewest pieces it is the one whose new pieces bend least; once shown, a way stays while it
+// still needs no more pieces than the fewest, so that a piece laid on it takes away its own cell
+// and nothing else moves. The answer is kept and found again only when something it reads has
+// changed (the quest's cell and kind, the hall, the open zones, and any cell's ground, trees, roads
+// or buildings).
 RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row);
+
+// While one stands, the map is taken to stand still: the frame's drawing asks for the gap from the
+// map view, the quest's count and the pointers, and what it reads is looked over once.
+class RoadQuestGapFrame {
+public:
+    RoadQuestGapFrame();
+    ~RoadQuestGapFrame();
+    RoadQuestGapFrame(const RoadQuestGapFrame&) = delete;
+    RoadQuestGapFrame& operator=(const RoadQuestGapFrame&) = delete;
+};
 
 // The road quest that runs (started, not yet linked), with its cell and kind; null when none does.
 CQuest* RunningRoadQuest(CMap& map, int32_t* col, int32_t* row, bool* stone);

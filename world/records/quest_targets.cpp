@@ -99,12 +99,14 @@ std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest) {
     switch (quest.GoalKind) {
         case kTargetWoodRoad:
         case kTargetStoneRoad: {
-            // The cells the missing pieces go on, and the road's end.
+            // The cells the missing pieces go on, the ones that glow; the road's end only while no
+            // way to it is free.
             int32_t col = 0, row = 0;
             bool stone = false;
             if (quest.Progress > 0 || !RoadQuestTarget(quest.Id, &col, &row, &stone)) return points;
-            for (const Point2i p : FindRoadQuestGap(map, stone, col, row).cells) TargetAddCell(map, p.x, p.y, &points);
-            TargetAddCell(map, col, row, &points);
+            const RoadQuestGap gap = FindRoadQuestGap(map, stone, col, row);
+            for (const Point2i p : gap.cells) TargetAddCell(map, p.x, p.y, &points);
+            if (gap.missing < 0) TargetAddCell(map, col, row, &points);
             return points;
         }
         case kTargetSwamp:

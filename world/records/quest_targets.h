@@ -13,10 +13,11 @@ bool QuestIsRunning(const CQuest& quest);
 // The places on the map a running quest asks the player to act on, as map points (a building's
 // plot middle, a cell's middle), by its goal: the damaged buildings to repair, the burning ones to
 // douse, the workshops on strike, the junk piles, finds or obelisk to clear or open, the temple
-// ground's building and then its pile, the road's missing pieces and its end cell, the black
-// swamp's wet cells, the spiders, the bound soldiers' tents and the fallen crystals. Places in the
-// zones not open yet are left out. Empty for a quest that does not run and for a goal that asks
-// for no place (stocks, villagers, sciences, buildings of a kind anywhere).
+// ground's building and then its pile, the road's missing pieces (its end cell only while no way
+// to it is free), the black swamp's wet cells, the spiders, the bound soldiers' tents and the
+// fallen crystals. Places in the zones not open yet are left out. Empty for a quest that does not
+// run and for a goal that asks for no place (stocks, villagers, sciences, buildings of a kind
+// anywhere).
 std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest);
 // How many of its places the swamp and spider quests still ask for while they run: the black
 // swamp's wet cells, the spiders standing. -1 for another quest, or one not running.
