@@ -333,7 +333,8 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
                     });
         }
     ASSERT_TRUE(found) << "no view shows the road's end without its missing cells";
-    const TargetPointer* pointer = PointerOf(FindTargetPointers(map), quest->Id);
+    const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+    const TargetPointer* pointer = PointerOf(pointers, quest->Id);
     ASSERT_NE(pointer, nullptr) << "no pointer toward the missing cells off the screen";
     EXPECT_TRUE(std::any_of(left.begin(), left.end(),
                             [&](Point2i p) {
