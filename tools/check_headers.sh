@@ -51,7 +51,7 @@ awk -F'\t' -v root="$root/" -v build="$root/$dir/" \
   "$out/commands" > "$out/sources"
 [ "$all" = 1 ] || : > "$out/sources"
 # Every header with the flags of its folder or the nearest above it.
-git ls-files --cached --others --exclude-standard '*.h' | awk -F'\t' -v out="$out" '
+find . \( -path './build*' -o -path './.*' \) -prune -o -name '*.h' -print | sed 's#^\./##' | sort | awk -F'\t' -v out="$out" '
   FILENAME == out "/folders" {flags[$1] = $2; next}
   {
     folder = $0
