@@ -96,8 +96,8 @@ constexpr DemoQuest kDemoQuests[] = {
      u"Chieftain, a child came running from the south, crying with fear.", u"The child is safe, and the way is open.",
      u"The spiders still rule the south."},
     {125, 3, 5, 1, 0, -1, 0, -1,
-     u"The elders long for the last secret of the tribe. Research Building craft, then Architecture, then Wisdom of "
-     u"the ancients: 330 science points in all, which the schools earn.",
+     u"The elders long for the tribe's last secret: research Building craft, Architecture, then Wisdom of the "
+     u"ancients, 330 science points the schools earn. A School raised a level holds more.",
      u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
      u"The secret stays hidden."},
     {131, 16, 12, 2, 0, -1, 0, 132,
