@@ -63,7 +63,7 @@ find . \( -path './build*' -o -path './.*' \) -prune -o -name '*.h' -print | sed
     print $0 "\t" flags[folder]
   }' "$out/folders" - > "$out/headers"
 
-# kh_alone <kind> <file> <flags>: one file's check; its log is kept only when it fails.
+# kh_alone <kind> <file> <flags> <log folder>: one file's check; its log is kept only when it fails.
 kh_alone() {
   local kind=$1 file=$2 flags=$3 out=$4
   local log
