@@ -116,10 +116,12 @@ bool StoryPlayer::BuyAndPlaceFromShop(int32_t kind, int32_t col, int32_t row, in
         ADD_FAILURE() << "the card of kind " << kind << " put nothing on the pointer";
         return false;
     }
-    // The open cells nearest the aim, nearest first; the ghost says where the kind may stand.
+    // The open cells nearest the aim, nearest first, as far out as the village reaches: the plots
+    // nearest the aim may all be taken, or out of the pointer's reach; the ghost says where the kind
+    // may stand.
     std::vector<std::pair<int32_t, Point2i>> cells;
-    for (int32_t r = row - 8; r <= row + 8; ++r)
-        for (int32_t c = col - 6; c <= col + 6; ++c)
+    for (int32_t r = row - 14; r <= row + 14; ++r)
+        for (int32_t c = col - 10; c <= col + 10; ++c)
             if (map.Grid.IsCellOpen(c, r)) cells.push_back({std::abs(c - col) * 2 + std::abs(r - row), Point2i(c, r)});
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, cell] : cells) {

@@ -2,7 +2,8 @@
 // a giver out of reach, under the cloud over the closed zones, without its mark or none at all; a
 // cell the quest asks for under the cloud; a tool whose science and building the quest's window
 // leaves unnamed, a research goal's locking sciences unnamed, a tool's tip that does not send it
-// to the quest's place, a store beyond the start's stores whose window does not name the store.
+// to the quest's place, a hand-in, store or science beyond the stores whose window does not name
+// what holds more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,34 +156,111 @@ TEST_F(StorySightTest, TheScienceAndBuildingTheToolWaitsForMustBeNamedInTheWindo
     }
 }
 
-// A store of goods beyond what the start's stores hold (50 of their own and 50 of a full store)
-// asks for one more store: the window names the store building; within them it asks nothing.
-TEST_F(StorySightTest, AStoreBeyondTheStartsStoresMustNameTheStoreBuilding) {
+// A hand-in or a store of goods beyond what the stores hold when the quest comes (the start's: 50
+// of their own and 50 of a full store; 90 science points of a school at its top level) asks the
+// player for room: the window names the building that holds more; within the room it asks nothing.
+TEST_F(StorySightTest, AHandInOrStoreBeyondTheStoresMustNameWhatHoldsMore) {
     const int32_t store = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::Hangar));
+    const int32_t school = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::School));
     map_.BuildingReg.BuildingDescs[store]->NameKey = "BUILDING_STORE";
-    for (int32_t level = 1; level <= 2; ++level)
-        map_.BuildingReg.BuildingDescs[store]->Levels.Add(new CBuildingLevelDesc());
+    map_.BuildingReg.BuildingDescs[school]->NameKey = "BUILDING_SCHOOL";
+    for (const int32_t kind : {store, school})
+        for (int32_t level = 1; level <= 2; ++level)
+            map_.BuildingReg.BuildingDescs[kind]->Levels.Add(new CBuildingLevelDesc());
     Place(store, 20, 2)->Level = 2;
-    const std::string fault = "does not name the \"Storehouse\" that holds more";
+    Place(school, 20, 6)->Level = 2;
+    const std::string storeFault = "does not name the \"Storehouse\" that holds more",
+                      schoolFault = "names no \"School\" that holds more";
     struct Case {
         const char* name;
-        int32_t wood;
+        int32_t goal, kind, amount;
         const char* window;
-        bool fault;
+        const char* fault;  // nullptr: none about the room
     } cases[] = {
-        {"more than the stores hold, the store unnamed", 140, "The farmers fear a lean winter.", true},
-        {"more than the stores hold, the store named", 140, "If the stores hold too little, build a Storehouse.",
-         false},
-        {"as much as the stores hold", 100, "The farmers fear a lean winter.", false},
+        {"a store beyond the stores, the store unnamed", 6, kResourceWood, 140, "The farmers fear a lean winter.",
+         "Storehouse"},
+        {"a store beyond the stores, the store named", 6, kResourceWood, 140,
+         "If the stores hold too little, build a Storehouse.", nullptr},
+        {"a store as large as the stores", 6, kResourceWood, 100, "The farmers fear a lean winter.", nullptr},
+        {"a hand-in beyond the stores, the store unnamed", 0, kResourceWood, 101, "The tribe needs roofs.",
+         "Storehouse"},
+        {"a hand-in beyond the stores, the store named", 0, kResourceWood, 101,
+         "The tribe needs roofs: a Storehouse holds the wood.", nullptr},
+        {"a hand-in as large as the stores", 0, kResourceWood, 100, "The tribe needs roofs.", nullptr},
+        {"a caravan's goods beyond the stores", 14, kResourceWood, 120, "The camels are ready.", "Storehouse"},
+        {"science points beyond the schools, none named", 0, kResourceScience, 91, "The elders want lessons.",
+         "School"},
+        {"science points beyond the schools, the school named", 0, kResourceScience, 91,
+         "The elders want lessons: one more School holds them.", nullptr},
+        {"science points the schools hold", 0, kResourceScience, 90, "The elders want lessons.", nullptr},
     };
     int32_t id = 400;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CQuest* quest = AddQuest(++id, 6);
-        quest->RequiredResources.Add(new CResource(kResourceWood, c.wood));
+        CQuest* quest = AddQuest(++id, c.goal);
+        quest->RequiredResources.Add(new CResource(c.kind, c.amount));
         story::StorySight sight;
-        sight.texts = {{quest->TextKey, c.window}, {"BUILDING_STORE", "Storehouse"}};
-        EXPECT_EQ(Holds(FaultsOf(id, sight), fault), c.fault);
+        sight.texts = {{quest->TextKey, c.window}, {"BUILDING_STORE", "Storehouse"}, {"BUILDING_SCHOOL", "School"}};
+        const std::vector<std::string> faults = FaultsOf(id, sight);
+        const bool store = c.fault && std::string(c.fault) == "Storehouse", schooled = c.fault && !store;
+        EXPECT_EQ(Holds(faults, storeFault), store);
+        EXPECT_EQ(Holds(faults, schoolFault), schooled);
+    }
+}
+
+// A science the quest has the player research costs points the stock must hold at once: one that
+// costs more than the schools standing when the quest comes hold (90 of a school at its top
+// level), the research quest's own or one it waits for, makes the window name a School or Academy.
+TEST_F(StorySightTest, AScienceBeyondTheScienceStoresMustNameTheSchool) {
+    constexpr int32_t kWisdom = 45, kArchitecture = 16, kResearchQuest = 125;
+    const int32_t school = AddTestBuildingKind(map_, 1, 1, 1, 1, Code(BuildingType::School));
+    const int32_t academy = AddTestBuildingKind(map_, 2, 2, 2, 2, Code(BuildingType::Academy));
+    map_.BuildingReg.BuildingDescs[school]->NameKey = "BUILDING_SCHOOL";
+    map_.BuildingReg.BuildingDescs[academy]->NameKey = "BUILDING_ACADEMY";
+    for (int32_t level = 1; level <= 2; ++level)
+        map_.BuildingReg.BuildingDescs[school]->Levels.Add(new CBuildingLevelDesc());
+    Place(school, 20, 6)->Level = 2;
+    CScience* wisdom = AddFixtureScience(map_, kWisdom, false);
+    CScience* architecture = AddFixtureScience(map_, kArchitecture, false);
+    wisdom->TitleKey = "SCIENCE_WISDOM";
+    architecture->TitleKey = "SCIENCE_ARCHITECTURE";
+    wisdom->Prerequisites.Add(kArchitecture);
+    CQuest* quest = AddQuest(kResearchQuest, 3);
+    quest->TargetScienceId = kWisdom;
+    const std::string wisdomFault = "research \"Wisdom of the ancients\" (150 science points)",
+                      architectureFault = "research \"Architecture\" (150 science points)";
+    struct Case {
+        const char* name;
+        int32_t wisdomCost, architectureCost;
+        bool architectureKnown;
+        const char* window;
+        bool wisdomFault, architectureFault;
+    } cases[] = {
+        {"sciences the schools hold", 90, 80, false, "Research Architecture, then Wisdom.", false, false},
+        {"the last science beyond the schools", 150, 80, false, "Research Architecture, then Wisdom.", true, false},
+        {"the last science beyond the schools, a School named", 150, 80, false,
+         "Research Architecture, then Wisdom: raise a School to hold the points.", false, false},
+        {"the last science beyond the schools, an Academy named", 150, 80, false,
+         "Research Architecture, then Wisdom: an Academy holds the points.", false, false},
+        {"a science it waits for beyond the schools", 90, 150, false, "Research Architecture, then Wisdom.", false,
+         true},
+        {"a science beyond the schools learnt already", 90, 150, true, "Research Architecture, then Wisdom.", false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wisdom->PointsCost = c.wisdomCost;
+        architecture->PointsCost = c.architectureCost;
+        architecture->Progress = c.architectureKnown ? c.architectureCost : 0;
+        story::StorySight sight;
+        sight.texts = {{quest->TextKey, c.window},
+                       {"SCIENCE_WISDOM", "Wisdom of the ancients"},
+                       {"SCIENCE_ARCHITECTURE", "Architecture"},
+                       {"BUILDING_SCHOOL", "School"},
+                       {"BUILDING_ACADEMY", "Academy"}};
+        const std::vector<std::string> faults = FaultsOf(kResearchQuest, sight);
+        EXPECT_EQ(Holds(faults, wisdomFault), c.wisdomFault);
+        EXPECT_EQ(Holds(faults, architectureFault), c.architectureFault);
     }
 }
 

@@ -96,8 +96,8 @@ constexpr DemoQuest kDemoQuests[] = {
      u"Chieftain, a child came running from the south, crying with fear.", u"The child is safe, and the way is open.",
      u"The spiders still rule the south."},
     {125, 3, 5, 1, 0, -1, 0, -1,
-     u"The elders long for the last secret of the tribe. Research Building craft, then Architecture, then Wisdom of "
-     u"the ancients: 330 science points in all, which the schools earn.",
+     u"The elders long for the tribe's last secret: research Building craft, Architecture, then Wisdom of the "
+     u"ancients, 330 science points the schools earn. A School raised a level holds more.",
      u"Chieftain, one secret of the ancients is still hidden from us.", u"The tribe knows all that the ancients knew.",
      u"The secret stays hidden."},
     {131, 16, 12, 2, 0, -1, 0, 132,
@@ -155,17 +155,21 @@ struct DemoAchievement {
 // Achievement 11 is the one a new village meets: no revolt for a minute, then the tribe walks faster.
 // The lines name the targets and hold times of their rows; the trophies are the reward kinds 124
 // to 135 the world's reward table gives for ids 3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25 and 26.
+// The counters of buildings standing and road cells count what the village lands with too (the start
+// level's 35 buildings and 14 road cells): those targets lie beyond them, and their lines name both
+// the target and what the player adds. The woodcutter and the forest clearing of the start fell
+// twelve trees in the first two minutes: the tree targets lie beyond those.
 constexpr DemoAchievement kDemoAchievements[] = {
     {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s",
      u"Keep the village free of unrest for a whole minute. The villagers then walk faster."},
-    {12, 0, 10, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell",
-     u"Fell 10 trees. The villagers then walk faster still."},
+    {12, 0, 25, 0, 5, 0.0f, 13, "ACH_WOODCUTTER", u"Woodcutter", u"%d trees to fell",
+     u"Fell 25 trees. The villagers then walk faster still."},
     {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out",
      u"Put out 3 fires. The villagers then walk fastest of all."},
-    {3, 1, 10, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build",
-     u"Have 10 buildings standing in the village. Earns the Builders' pillar."},
-    {22, 2, 20, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s",
-     u"Lay 20 cells of road and keep them for half a minute. The stores then hold more."},
+    {3, 1, 45, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build",
+     u"Have 45 buildings standing, 10 more than the village lands with. Earns the Builders' pillar."},
+    {22, 2, 34, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s",
+     u"Have 34 road cells, 20 more than the village lands with, for half a minute. The stores then hold more."},
     {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp drained",
      u"Drain every swamp on the island. Earns the Heron fountain."},
     {6, 13, 0, 1, 10, 0.0f, -1, "ACH_SCHOLAR", u"Scholar", u"Every science researched",
@@ -183,14 +187,14 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Have 2 quests already met when they are offered. Earns the Herald's horn."},
     {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field tamed",
      u"Tame every lava field on the island. Earns the Obsidian spire."},
-    {18, 1, 40, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build",
-     u"Have 40 buildings standing in the village. Earns the Founders' column."},
-    {21, 0, 30, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell",
-     u"Fell 30 trees. Earns the Forester's totem."},
-    {23, 2, 60, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s",
-     u"Lay 60 cells of road and keep them for a minute. The stores then hold more still."},
-    {24, 2, 120, 0, 15, 0.0f, -1, "ACH_ROAD_NET", u"Road net", u"%d road cells to lay",
-     u"Lay 120 cells of road. The stores then hold the most."},
+    {18, 1, 65, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build",
+     u"Have 65 buildings standing, 30 more than the village lands with. Earns the Founders' column."},
+    {21, 0, 60, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell",
+     u"Fell 60 trees in all. Earns the Forester's totem."},
+    {23, 2, 74, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s",
+     u"Have 74 road cells, 60 more than the village lands with, for a minute. The stores then hold more still."},
+    {24, 2, 134, 0, 15, 0.0f, -1, "ACH_ROAD_NET", u"Road net", u"%d road cells to lay",
+     u"Have 134 road cells, 120 more than the village lands with. The stores then hold the most."},
     {25, 4, 12, 0, 15, 0.0f, -1, "ACH_JUNK_MASTER", u"Clean island", u"%d junk piles to clear",
      u"Clear 12 junk piles. Earns the Crystal pond."},
     {26, 12, 10, 0, 20, 0.0f, -1, "ACH_FIRE_CHIEF", u"Fire chief", u"%d fires to put out",

@@ -115,13 +115,14 @@ bool StoryScienceReachable(CMap& map, int32_t id, int32_t depth, std::string* wh
     return true;
 }
 
-// The tool's science can be researched; a fault names what stands in the way.
-// The tool's science can be researched, and the quest's window names it and the buildings it
-// waits for; a fault names what stands in the way.
+// The tool's science (or a research quest's own) can be researched, the quest's window names it
+// and the buildings it waits for, and the stores hold its points when the quest comes, or the
+// window says what holds more; a fault names what stands in the way.
 void StoryCheckToolScience(StoryContext& c, const CQuest& q, int32_t scienceId) {
     std::string why;
     if (!StoryScienceReachable(c.map, scienceId, 0, &why)) c.Fault(q.Id, why);
     for (const std::string& f : StoryToolNameFaults(c.map, q, scienceId, c.sight)) c.Fault(q.Id, f);
+    for (const std::string& f : StoryScienceRoomFaults(c.map, q, scienceId, c.sight)) c.Fault(q.Id, f);
 }
 
 // Junk or objects whose opening counts: standing in an open zone, reachable.
@@ -443,7 +444,7 @@ std::vector<std::string> StoryFaults(CMap& map, const std::vector<int32_t>& path
         for (const std::string& f : StoryGiverFaults(map, *q, c.openZone, sight)) c.Fault(q->Id, f);
         for (const std::string& f : StoryTargetFaults(map, *q, c.openZone)) c.Fault(q->Id, f);
         for (const std::string& f : StoryButtonFaults(map, *q, sight)) c.Fault(q->Id, f);
-        for (const std::string& f : StoryStoreNameFaults(map, *q, sight)) c.Fault(q->Id, f);
+        for (const std::string& f : StoryStoreRoomFaults(map, *q, sight)) c.Fault(q->Id, f);
         for (const std::string& f : StorySwampEdgeFaults(map, *q, sight)) c.Fault(q->Id, f);
         StoryCheckGoal(c, *q);
         // Every quest but those the start offers or runs comes after the tutorial.

@@ -138,6 +138,20 @@ int32_t StoryStoreRoom(const CMap& map, int32_t kind) {
     return room;
 }
 
+int32_t StoryScienceRoom(const CMap& map) {
+    const RuleConstants& rules = g_ruleConstants;
+    int32_t room = rules.BaseScienceCapacity;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* b = map.BuildingReg.Buildings[k];
+        if (!b || !IsSchoolType(b->GetType()) || StoryKeptByRules(b->DescIndex)) continue;
+        const int32_t level = std::min(b->Level - (b->IsBuilt() ? 0 : 1), 2);
+        if (level < 0) continue;
+        room = WorldCapacitySum(room, b->GetType() == BuildingType::School ? rules.SchoolScienceByLevel23[level]
+                                                                           : rules.SchoolScienceByLevel24[level]);
+    }
+    return room;
+}
+
 int32_t StoryReachableRoom(const CMap& map, int32_t kind) {
     const int32_t room = StoryStoreRoom(map, kind);
     return room < 0 ? room : WorldCapacitySum(room, g_ruleConstants.StorageCapacityByLevel[2]);

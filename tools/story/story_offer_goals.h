@@ -27,6 +27,10 @@ bool StoryKeptByRules(int32_t desc);
 // the food sum).
 int32_t StoryStoreRoom(const CMap& map, int32_t kind);
 
+// The most science points the stores of the start save hold: the base room and the schools and
+// academies standing, each at its level (its last level while it is being raised).
+int32_t StoryScienceRoom(const CMap& map);
+
 // The most a later quest may ask to be held of a resource kind: the start's room and one more store
 // at its top level, which the player can build for it; -1 where StoryStoreRoom is.
 int32_t StoryReachableRoom(const CMap& map, int32_t kind);

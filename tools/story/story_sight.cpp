@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -157,6 +158,34 @@ void SightNameLockingSciences(std::vector<std::string>& faults, CMap& map, const
                              SightText(sight, first->TitleKey) + ", which its window does not name");
         SightNameLockingSciences(faults, map, *first, window, sight, depth + 1);
     }
+}
+
+// The building kinds of the type codes that raise what the stores hold: the window names one of
+// them to say how the player makes room.
+bool SightNamesRaiser(CMap& map, const std::string& window, const StorySight& sight,
+                      std::initializer_list<BuildingType> types) {
+    for (const BuildingType type : types) {
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(map.BuildingReg.FindBuildingDescByType(Code(type)));
+        if (kind && !kind->NameKey.empty() && SightNames(window, sight, kind->NameKey)) return true;
+    }
+    return false;
+}
+
+std::string SightRaiserNames(CMap& map, const StorySight& sight, std::initializer_list<BuildingType> types) {
+    std::string names;
+    for (const BuildingType type : types) {
+        const CBuildingDesc* kind = map.BuildingReg.GetBuildingDesc(map.BuildingReg.FindBuildingDescByType(Code(type)));
+        if (kind && !kind->NameKey.empty()) names += (names.empty() ? "" : " or ") + SightText(sight, kind->NameKey);
+    }
+    return names.empty() ? "building" : names;
+}
+
+// The science and every science still to learn that it waits for, each once.
+void SightSciencesToLearn(CMap& map, int32_t id, std::vector<const CScience*>& out, int32_t depth) {
+    const CScience* s = map.Research.FindScience(id);
+    if (!s || s->IsResearched() || depth > 64 || std::find(out.begin(), out.end(), s) != out.end()) return;
+    out.push_back(s);
+    for (int32_t k = 0; k < s->Prerequisites.count; ++k) SightSciencesToLearn(map, s->Prerequisites[k], out, depth + 1);
 }
 }  // namespace
 
@@ -413,20 +442,46 @@ std::vector<std::string> StorySwampEdgeFaults(CMap& map, const CQuest& q, const 
     return faults;
 }
 
-std::vector<std::string> StoryStoreNameFaults(CMap& map, const CQuest& q, const StorySight& sight) {
+std::vector<std::string> StoryStoreRoomFaults(CMap& map, const CQuest& q, const StorySight& sight) {
     std::vector<std::string> faults;
-    if (q.GoalKind != 6) return faults;
-    bool beyond = false;
+    if (q.GoalKind != 0 && q.GoalKind != 6 && q.GoalKind != 14 && q.GoalKind != 15) return faults;
+    const std::string window = SightWindowText(q, sight);
     for (int32_t k = 0; k < q.RequiredResources.count; ++k) {
         const CResource* r = q.RequiredResources[k];
-        const int32_t room = r ? StoryStoreRoom(map, r->Kind) : -1;
-        beyond = beyond || (room >= 0 && r->Stock > room);
+        if (!r) continue;
+        const bool science = r->Kind == kResourceScience;
+        const int32_t room = science ? StoryScienceRoom(map) : StoryStoreRoom(map, r->Kind);
+        if (room < 0 || r->Stock <= room) continue;
+        const std::string amount = std::to_string(r->Stock) + " of kind " + std::to_string(r->Kind);
+        if (science) {
+            if (!SightNamesRaiser(map, window, sight, {BuildingType::School, BuildingType::Academy}))
+                faults.push_back("it asks for " + amount + ", more than the stores hold when it comes (" +
+                                 std::to_string(room) + "), and its window names no " +
+                                 SightRaiserNames(map, sight, {BuildingType::School, BuildingType::Academy}) +
+                                 " that holds more");
+        } else if (!SightNamesRaiser(map, window, sight, {BuildingType::Hangar})) {
+            faults.push_back("it asks for " + amount + ", more than the stores hold when it comes (" +
+                             std::to_string(room) + "), and its window does not name the " +
+                             SightRaiserNames(map, sight, {BuildingType::Hangar}) + " that holds more");
+        }
     }
-    const CBuildingDesc* store =
-        map.BuildingReg.GetBuildingDesc(map.BuildingReg.FindBuildingDescByType(Code(BuildingType::Hangar)));
-    if (beyond && store && !store->NameKey.empty() && !SightNames(SightWindowText(q, sight), sight, store->NameKey))
-        faults.push_back("it asks to hold more than the start's stores hold, and its window does not name the " +
-                         SightText(sight, store->NameKey) + " that holds more");
+    return faults;
+}
+
+std::vector<std::string> StoryScienceRoomFaults(CMap& map, const CQuest& q, int32_t scienceId,
+                                                const StorySight& sight) {
+    std::vector<std::string> faults;
+    std::vector<const CScience*> learnt;
+    SightSciencesToLearn(map, scienceId, learnt, 0);
+    const int32_t room = StoryScienceRoom(map);
+    const std::string window = SightWindowText(q, sight);
+    const std::initializer_list<BuildingType> raisers = {BuildingType::School, BuildingType::Academy};
+    for (const CScience* s : learnt)
+        if (s->PointsCost > room && !SightNamesRaiser(map, window, sight, raisers))
+            faults.push_back("it has the player research " + SightText(sight, s->TitleKey) + " (" +
+                             std::to_string(s->PointsCost) + " science points), more than the stores hold when it " +
+                             "comes (" + std::to_string(room) + "), and its window names no " +
+                             SightRaiserNames(map, sight, raisers) + " that holds more");
     return faults;
 }
 

@@ -49,8 +49,13 @@ std::vector<std::string> StoryButtonFaults(CMap& map, const CQuest& q, const Sto
 // A swamp whose inner wet cells share no side with dry ground takes its channels from the edge
 // inward: the swamp quest's window says they start at the swamp's edge.
 std::vector<std::string> StorySwampEdgeFaults(CMap& map, const CQuest& q, const StorySight& sight);
-// A store of goods beyond what the start's stores hold asks the player for one more store: the
-// quest's window names the store building.
-std::vector<std::string> StoryStoreNameFaults(CMap& map, const CQuest& q, const StorySight& sight);
+// What a quest asks to be handed in or held beyond the room the stores have when it comes (the
+// start save's, which the village keeps): its window names the building that holds more (the
+// Storehouse, or for science points a School or Academy).
+std::vector<std::string> StoryStoreRoomFaults(CMap& map, const CQuest& q, const StorySight& sight);
+// A science the quest has the player research (its goal's, or the one its tool waits for, and those
+// still to learn before it) whose points cost more than the science stores hold when the quest comes:
+// its window names a School or Academy, which hold more.
+std::vector<std::string> StoryScienceRoomFaults(CMap& map, const CQuest& q, int32_t scienceId, const StorySight& sight);
 
 }  // namespace story

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class CTipDesc;
 
 // The set-up that some tip names run in the world when they are made.
