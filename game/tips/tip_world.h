@@ -27,8 +27,9 @@ struct TipWorldHooks {
     void (*setUpNamed)(CTipDesc& tip) = nullptr;
     void (*actNamed)(CTipDesc& tip) = nullptr;
     // Every update of a shown tip, before its building is looked for, and again before it is
-    // drawn: the world may move the tip's lit box with its building, or move the tip to another
-    // building (its zone and camera with it); 1 when the step is over.
+    // drawn: the world may move the tip's lit box with its building or its panel's button, move
+    // the tip to another building (its zone and camera with it), or move its text box off what
+    // the world shows under it (a panel open over the map); 1 when the step is over.
     int32_t (*followTarget)(CTipDesc& tip) = nullptr;
     void (*drawSpotlight)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t rectangle,
                           int32_t horizontalArrows, int32_t verticalArrows, float arrowTime, float alpha) = nullptr;

@@ -4,6 +4,7 @@
 // to, and a building at each edge of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,15 +13,20 @@
 #include "game/controls/control.h"
 #include "game/effects/text_effects.h"
 #include "game/scene/scene.h"
+#include "game/tips/tip_desc.h"
+#include "game/tips/tips.h"
 #include "interaction/map_hud.h"
 #include "interaction/quest_giver_way.h"
 #include "interaction/quest_target_way.h"
 #include "interaction/quest_way_edge.h"
+#include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
+#include "settlement/buildings/building_desc.h"
 #include "settlement/buildings/building_types.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
+#include "world/drawing/hint_pictures.h"
 #include "world/interface_entries.h"
 #include "world/map.h"
 #include "world/map_events.h"
@@ -75,6 +81,12 @@ protected:
     static MapHintArea::Rect Whole(const float box[4]) {
         return {static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
                 static_cast<int32_t>(std::ceil(box[0] + box[2])), static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+    }
+    // How far from the screen point the view's limits leave the building's plot middle.
+    static float Miss(const CMap& map, const CBuilding& b, float sx, float sy) {
+        const float cx = std::clamp(std::round(sx - b.GetCenter().x), map.Camera.CameraMinX, 0.0f);
+        const float cy = std::clamp(std::round(sy - b.GetCenter().y), map.Camera.CameraMinY, 0.0f);
+        return std::abs(b.GetCenter().x + cx - sx) + std::abs(b.GetCenter().y + cy - sy);
     }
     static std::string Text(const MapHintArea::Rect& r) {
         return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") to (" + std::to_string(r.right) + ", " +
@@ -261,6 +273,118 @@ TEST_F(OpenPanelClearTest, AVillagersWordsShowWholeInsideTheWindowAndBelowTheHud
         EXPECT_FALSE(quest_way::HudCovers(map, x - w / 2.0f, y - h / 2.0f, w, h))
             << "the words at " << x << ", " << y << " lie under the HUD";
     }
+}
+
+// A tutorial tip up while a building's panel is open: its text box and frame stand beside the
+// panel, off its lines, buttons and costs (the box kept its place under the zone it lit, and with
+// the building low in the view it lay over the panel), and the arrows pointing at the panel's button
+// stand in that button's row, off its face. A notice that comes while a panel is open gives way too.
+TEST_F(OpenPanelClearTest, ATipStandsBesideAnOpenPanel) {
+    CMap& map = *g_pMap;
+    const float sw = static_cast<float>(g_pScene->GetScreenWidth()),
+                sh = static_cast<float>(g_pScene->GetScreenHeight());
+    enum Kind { kJunk, kSchool, kHouse, kDamaged, kBurning };
+    struct Case {
+        const char* tip;
+        Kind kind;
+        int32_t button;  // the panel's button the tip lights; -1 none
+        float x, y;
+    };
+    const Case cases[] = {
+        {"JUNK_REMOVE_4", kJunk, 5, sw * 0.5f, sh * 0.55f},       {"JUNK_REMOVE_4", kJunk, 5, sw * 0.5f, sh - 60.0f},
+        {"JUNK_REMOVE_4", kJunk, 5, sw - 20.0f, sh - 40.0f},      {"JUNK_REMOVE_4", kJunk, 5, sw * 0.2f, sh * 0.4f},
+        {"UPGRADE_2", kSchool, 3, sw * 0.5f, sh * 0.55f},         {"UPGRADE_2", kSchool, 3, sw * 0.3f, sh * 0.78f},
+        {"UPGRADE_2", kHouse, 3, sw * 0.6f, sh * 0.8f},           {"UPGRADE_2", kHouse, 3, sw * 0.85f, sh * 0.75f},
+        {"DAMAGE_2", kDamaged, 3, sw * 0.5f, sh * 0.55f},         {"FIRE_2", kBurning, 4, sw * 0.5f, sh * 0.55f},
+        {"MAX_MANA_CAPACITY", kHouse, -1, sw * 0.5f, sh * 0.83f}, {"STONE_ROAD", kJunk, -1, sw * 0.35f, sh - 60.0f}};
+    const TextureRecord* arrow = g_pScene->GetTextureImage(WorldHintPictures().arrow);
+    ASSERT_NE(arrow, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        // The building of the kind that the view can bring nearest to the screen point.
+        CBuilding* target = nullptr;
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
+            if (!b || !b->IsBuilt() || b->PendingRemoval) continue;
+            const bool fits = c.kind == kJunk      ? b->GetType() == BuildingType::Junk
+                              : c.kind == kSchool  ? b->GetType() == BuildingType::School && b->Level == 0
+                              : c.kind == kHouse   ? IsHouseType(b->GetType()) && b->HasNextLevel()
+                              : c.kind == kDamaged ? IsHouseType(b->GetType()) && b->CanBeDamaged()
+                                                   : IsHouseType(b->GetType()) && b->GetDesc() && b->GetDesc()->CanBurn;
+            if (fits && (!target || Miss(map, *b, c.x, c.y) < Miss(map, *target, c.x, c.y))) target = b;
+        }
+        ASSERT_NE(target, nullptr);
+        if (c.kind == kDamaged) target->SetDamageMark(1);
+        if (c.kind == kBurning) target->SetOnFire();
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+            if (CBuilding* other = map.BuildingReg.Buildings[k]) other->IsSelected = 0;
+        map.Camera.CameraX = map.Camera.CameraTargetX = std::round(c.x - target->GetCenter().x);
+        map.Camera.CameraY = map.Camera.CameraTargetY = std::round(c.y - target->GetCenter().y);
+        target->IsSelected = 1;
+        // The view settles where its limits let it, the panel opens; then the tip comes and shows.
+        // A window the world opens (a quest's offer) lets the selection go: it is answered at once
+        // and the building selected again, as the player would.
+        const auto frames = [target](int32_t count) {
+            for (int32_t i = 0; i < count; ++i) {
+                e2e::FadeOutEveryWindow();
+                target->IsSelected = 1;
+                e2e::StepGameScreen(1);
+                e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+            }
+        };
+        frames(10);
+        g_pTips->AddTip(c.tip);
+        frames(40);
+        // The view moves a little while the tip waits (the panel with it).
+        map.Camera.CameraX = map.Camera.CameraTargetX =
+            std::clamp(map.Camera.CameraX + (map.Camera.CameraX - 40.0f >= map.Camera.CameraMinX ? -40.0f : 40.0f),
+                       map.Camera.CameraMinX, 0.0f);
+        map.Camera.CameraY = map.Camera.CameraTargetY =
+            std::clamp(map.Camera.CameraY + (map.Camera.CameraY - 24.0f >= map.Camera.CameraMinY ? -24.0f : 24.0f),
+                       map.Camera.CameraMinY, 0.0f);
+        frames(1);
+        const CTipDesc* tip = g_pTips->GetShownTip();
+        ASSERT_NE(tip, nullptr) << "the tip is not shown";
+        const MapHintArea& area = map.HintArea;
+        ASSERT_GE(area.PanelCount, 1) << "no panel open";
+        int32_t f[4];
+        ASSERT_TRUE(tip->FrameBox(f));
+        const MapHintArea::Rect frame{f[0], f[1], f[0] + f[2], f[1] + f[3]};
+        EXPECT_TRUE(frame.left >= 0 && frame.top >= 0 && frame.right <= sw && frame.bottom <= sh)
+            << "the tip's frame " << Text(frame) << " is cut by the window";
+        for (int32_t k = 0; k < area.PanelCount; ++k)
+            EXPECT_FALSE(frame.Overlaps(area.Panels[k]))
+                << "the tip's frame " << Text(frame) << " covers the panel " << Text(area.Panels[k]);
+        if (c.button >= 0) {
+            const CControl* button = FindMapHud(map)->GetHintButton(c.button);
+            ASSERT_TRUE(button && button->visible);
+            const MapHintArea::Rect face{button->x, button->y, button->x + button->width, button->y + button->height};
+            EXPECT_TRUE(tip->zoneX <= face.left && tip->zoneY <= face.top && face.right <= tip->zoneX + tip->zoneW &&
+                        face.bottom <= tip->zoneY + tip->zoneH)
+                << "the lit zone does not hold the button " << Text(face);
+            TipArrowPlace places[4];
+            const int32_t n = TipArrowPlaces(tip->zoneX, tip->zoneY, tip->zoneW, tip->zoneH, tip->horizontalArrows,
+                                             tip->verticalArrows, arrow->width, arrow->height, places);
+            for (int32_t k = 0; k < n; ++k) {
+                const MapHintArea::Rect a{places[k].x, places[k].y, places[k].x + places[k].width,
+                                          places[k].y + places[k].height};
+                EXPECT_FALSE(a.Overlaps(face)) << "the arrow " << Text(a) << " lies on the button " << Text(face);
+                EXPECT_FALSE(a.Overlaps(frame)) << "the arrow " << Text(a) << " lies on the tip's text";
+                // Over the panel only in the button's own row: off its lines above and its costs below.
+                for (int32_t p = 0; p < area.PanelCount; ++p)
+                    if (a.Overlaps(area.Panels[p])) {
+                        EXPECT_TRUE(a.top >= face.top - 1 && a.bottom <= face.bottom + 1)
+                            << "the arrow " << Text(a) << " leaves the button's row " << Text(face)
+                            << " over the panel";
+                    }
+            }
+        }
+        g_pTips->Clear();
+        target->IsSelected = 0;
+        if (c.kind == kDamaged) target->SetDamageMark(0);
+        if (c.kind == kBurning) target->StopFire();
+    }
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/screen_scale.h"
-#include "engine/graphics/texture_record.h"
 #include "game/controls/control.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
@@ -17,11 +15,11 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map.h"
 #include "world/map_ellement.h"
-#include "world/map_hint_area.h"
 #include "world/map_hud_controls.h"
 #include "world/map_placement.h"
 #include "world/map_resources.h"
 #include "world/records/resource.h"
+#include "world/tips/tip_frame_beside.h"
 
 namespace {
 
@@ -244,68 +242,7 @@ void RunNamedTipSetUp(CTipDesc& tip) {
 }
 
 namespace {
-// The screen box of the building on the pointer: its footprint's tiles and its picture standing
-// on them; false while none is on the map.
-bool GhostBox(CMap& map, MapHintArea::Rect* box) {
-    const MapPlacement& p = map.Placement;
-    const CBuildingDesc* desc = p.PlacementDesc >= 0 ? map.BuildingReg.GetBuildingDesc(p.PlacementDesc) : nullptr;
-    if (!desc || p.PlacementResult < 0 || p.PlacementWidth <= 0 || p.PlacementHeight <= 0 || !g_pScene) return false;
-    const float cellW = static_cast<float>(map.Grid.CellWidth), cellH = static_cast<float>(map.Grid.CellHeight);
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (int32_t i = 0; i < p.PlacementWidth; ++i)
-        for (int32_t j = 0; j < p.PlacementHeight; ++j) {
-            const Point2i at = map.Grid.OffsetCell(p.PlacementCol, p.PlacementRow, i, j);
-            const Vector2f c = map.Grid.CellToScreen(at.x, at.y);
-            left = std::min(left, c.x - cellW / 2.0f);
-            right = std::max(right, c.x + cellW / 2.0f);
-            top = std::min(top, c.y - cellH / 2.0f);
-            bottom = std::max(bottom, c.y + cellH / 2.0f);
-        }
-    // The picture stands on the footprint's lowest corner, as the ghost draws it.
-    const CBuildingLevelDesc* level = desc->GetLevelDesc(0);
-    if (const TextureRecord* body = level ? g_pScene->GetTextureImage(level->SpriteId) : nullptr) {
-        const float x = (left + right) / 2.0f + static_cast<float>(level->SpriteOffsetX);
-        const float y = bottom + static_cast<float>(level->SpriteOffsetY);
-        left = std::min(left, x - static_cast<float>(body->width) / 2.0f);
-        right = std::max(right, x + static_cast<float>(body->width) / 2.0f);
-        top = std::min(top, y - static_cast<float>(body->height));
-    }
-    *box = {static_cast<int32_t>(std::floor(left + map.Camera.CameraX)),
-            static_cast<int32_t>(std::floor(top + map.Camera.CameraY)),
-            static_cast<int32_t>(std::ceil(right + map.Camera.CameraX)),
-            static_cast<int32_t>(std::ceil(bottom + map.Camera.CameraY))};
-    return true;
-}
-
-// The placement tip's text follows the pointer beside the building on it, not over it: below the
-// ghost, above it, or at its right or left, the first place where the whole frame fits on the
-// screen off the HUD.
-void KeepTipTextOffGhost(CTipDesc& tip) {
-    MapHintArea::Rect ghost;
-    int32_t frame[4] = {};
-    if (!g_pMap || !g_pScene || !GhostBox(*g_pMap, &ghost) || !tip.FrameBox(frame)) return;
-    const auto at = [&frame](int32_t x, int32_t y) { return MapHintArea::Rect{x, y, x + frame[2], y + frame[3]}; };
-    if (!at(frame[0], frame[1]).Overlaps(ghost)) return;
-    const int32_t sw = g_pScene->GetScreenWidth(), sh = g_pScene->GetScreenHeight();
-    const int32_t gap = ScaleXInt(8), middle = (ghost.left + ghost.right) / 2 - frame[2] / 2;
-    const int32_t level = (ghost.top + ghost.bottom) / 2 - frame[3] / 2;
-    const int32_t places[4][2] = {{middle, ghost.bottom + gap},
-                                  {middle, ghost.top - gap - frame[3]},
-                                  {ghost.right + gap, level},
-                                  {ghost.left - gap - frame[2], level}};
-    for (const auto& place : places) {
-        int32_t x = std::clamp(place[0], 0, std::max(sw - frame[2], 0));
-        int32_t y = std::clamp(place[1], 0, std::max(sh - frame[3], 0));
-        if (TipHooks().keepClearOfHud) TipHooks().keepClearOfHud(frame[2], frame[3], &x, &y);
-        if (at(x, y).Overlaps(ghost) || x < 0 || y < 0 || x + frame[2] > sw || y + frame[3] > sh) continue;
-        tip.textX += x - frame[0];
-        tip.textY += y - frame[1];
-        return;
-    }
-}
-}  // namespace
-
-int32_t FollowNamedTipTarget(CTipDesc& tip) {
+int32_t FollowTipBuilding(CTipDesc& tip) {
     if (tip.name == "BUILD_MENU_5") {
         KeepTipTextOffGhost(tip);
         return 0;
@@ -334,6 +271,15 @@ int32_t FollowNamedTipTarget(CTipDesc& tip) {
     tip.zoneX = static_cast<int32_t>(std::lround(px + g_pMap->Camera.CameraX)) - tip.zoneW / 2;
     tip.zoneY = static_cast<int32_t>(std::lround(py + g_pMap->Camera.CameraY)) - tip.zoneH / 2;
     return 0;
+}
+
+}  // namespace
+
+int32_t FollowNamedTipTarget(CTipDesc& tip) {
+    const int32_t over = FollowTipBuilding(tip);
+    KeepTipZoneOnPanelButton(tip);
+    KeepTipTextOffPanels(tip);
+    return over;
 }
 
 void RunNamedTipAction(CTipDesc& tip) {

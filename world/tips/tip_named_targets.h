@@ -10,7 +10,8 @@ void RunNamedTipSetUp(CTipDesc& tip);
 // where the view shows it (while the camera glides there too), and move to another building in
 // their trouble when theirs is out of it (its fire put out, its damage repaired); 1 when no
 // building is left in it, and the step is over. The placement tip keeps its text beside the
-// building on the pointer.
+// building on the pointer. The tips' text boxes keep off the panels open over the map, and a tip
+// that lights a panel's button keeps its lit zone on it.
 int32_t FollowNamedTipTarget(CTipDesc& tip);
 // The action some tip names run when they complete.
 void RunNamedTipAction(CTipDesc& tip);
