@@ -212,6 +212,10 @@ void BM_QuestFrame(benchmark::State& state) {
         return;
     }
     for (int32_t i = 0; i < 5; ++i) QuestFrameOnce(map, device);
+    // Every picture the scene lists is loaded before the measured frames: a villager turning or
+    // starting a new walk shows a picture for the first time at any frame, and its loading, not the
+    // frame, would be measured.
+    for (int32_t k = 0; k < g_pScene->TextureCount(); ++k) g_pScene->GetTextureImage(k);
     for (auto _ : state) QuestFrameMeasured(map, device);
     state.counters["cells"] = map.Grid.Cells.count;
     state.counters["in_hand"] = map.Placement.PlacementDesc >= 0 ? 1 : 0;

@@ -24,12 +24,14 @@ constexpr float kTargetPortrait = 34.0f;
 constexpr int32_t kTargetWoodRoad = 8, kTargetStoneRoad = 9, kTargetSwamp = 11;
 }  // namespace
 
-std::vector<TargetPointer> FindTargetPointers(CMap& map) {
+namespace {
+
+// The pointers beside those toward the givers, which keep their places.
+std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<GiverPointer>& givers) {
     std::vector<TargetPointer> pointers;
     if (!g_pScene) return pointers;
-    // The pointers toward the givers keep their places; these go beside them.
     std::vector<quest_way::EdgePoint> standing;
-    for (const GiverPointer& g : FindGiverPointers(map)) standing.push_back({g.x, g.y, g.angle});
+    for (const GiverPointer& g : givers) standing.push_back({g.x, g.y, g.angle});
     const float w = static_cast<float>(g_pScene->GetScreenWidth());
     const TextureRecord* mark = quest_way::Mark(map);
     // The middle of the clear part, on the map: the nearest place is the one nearest to it.
@@ -74,6 +76,20 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map) {
     return pointers;
 }
 
+// The one of the pointers under the screen point, or -1.
+int32_t TargetPointerIn(const std::vector<TargetPointer>& pointers, int32_t x, int32_t y) {
+    for (size_t k = 0; k < pointers.size(); ++k)
+        if (quest_way::PointerHit({pointers[k].x, pointers[k].y, pointers[k].angle}, x, y))
+            return static_cast<int32_t>(k);
+    return -1;
+}
+
+}  // namespace
+
+std::vector<TargetPointer> FindTargetPointers(CMap& map) {
+    return g_pScene ? TargetPointersBeside(map, FindGiverPointers(map)) : std::vector<TargetPointer>{};
+}
+
 std::vector<TargetPointer> FindTargetMarks(CMap& map) {
     std::vector<TargetPointer> marks;
     TextureRecord* mark = quest_way::Mark(map);
@@ -114,7 +130,7 @@ void DrawTargetPointers(CMap& map, float alpha) {
     // The marks over the places in view, then the pointers toward those out of it.
     const std::vector<TargetPointer> marks = FindTargetMarks(map);
     const std::vector<TargetPointer> pointers = FindTargetPointers(map);
-    const int32_t hovered = TargetPointerAt(map, g_pScene->mouseX, g_pScene->mouseY);
+    const int32_t hovered = TargetPointerIn(pointers, g_pScene->mouseX, g_pScene->mouseY);
     for (size_t n = 0; n < marks.size() + pointers.size(); ++n) {
         const bool over = n < marks.size();
         const TargetPointer& p = over ? marks[n] : pointers[n - marks.size()];
@@ -134,13 +150,7 @@ void DrawTargetPointers(CMap& map, float alpha) {
     }
 }
 
-int32_t TargetPointerAt(CMap& map, int32_t x, int32_t y) {
-    const std::vector<TargetPointer> pointers = FindTargetPointers(map);
-    for (size_t k = 0; k < pointers.size(); ++k)
-        if (quest_way::PointerHit({pointers[k].x, pointers[k].y, pointers[k].angle}, x, y))
-            return static_cast<int32_t>(k);
-    return -1;
-}
+int32_t TargetPointerAt(CMap& map, int32_t x, int32_t y) { return TargetPointerIn(FindTargetPointers(map), x, y); }
 
 int32_t PressTargetPointer(CMap& map, int32_t x, int32_t y) {
     const int32_t at = TargetPointerAt(map, x, y);
@@ -151,5 +161,10 @@ int32_t PressTargetPointer(CMap& map, int32_t x, int32_t y) {
 }
 
 bool QuestWayAt(CMap& map, int32_t x, int32_t y) {
-    return GiverPointerAt(map, x, y) >= 0 || TargetPointerAt(map, x, y) >= 0;
+    if (!g_pScene) return GiverPointerAt(map, x, y) >= 0;
+    // The givers' pointers found once serve both asks.
+    const std::vector<GiverPointer> givers = FindGiverPointers(map);
+    for (const GiverPointer& g : givers)
+        if (quest_way::PointerHit({g.x, g.y, g.angle}, x, y)) return true;
+    return TargetPointerIn(TargetPointersBeside(map, givers), x, y) >= 0;
 }

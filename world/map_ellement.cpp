@@ -146,18 +146,7 @@ void CMapEllement::AddListedCell(CMapEllement* cell) {
     if (cell) DrawDependants.Add(cell);
 }
 
-bool CMapEllement::IsWalkableTerrain() const {
-    switch (TerrainType) {
-        case Terrain::Land:
-        case Terrain::BareLand:
-        case Terrain::Swamp:
-        case Terrain::Clay:
-        case Terrain::Stone:
-            return true;
-        default:
-            return TerrainType >= Terrain::OpenerSite && TerrainType <= Terrain::WonderGround;
-    }
-}
+bool CMapEllement::IsWalkableTerrain() const { return IsWalkableGround(TerrainType); }
 
 int32_t CMapEllement::GetWalkCost() const {
     const int32_t open = g_pMap ? WorldGrid().OpenZoneLevel : 0;

@@ -31,6 +31,20 @@ enum class Terrain : int32_t {
 };
 inline constexpr int32_t kTerrainCount = 20;
 
+// The grounds villagers walk on (CMapEllement::IsWalkableTerrain).
+constexpr bool IsWalkableGround(Terrain t) {
+    switch (t) {
+        case Terrain::Land:
+        case Terrain::BareLand:
+        case Terrain::Swamp:
+        case Terrain::Clay:
+        case Terrain::Stone:
+            return true;
+        default:
+            return t >= Terrain::OpenerSite && t <= Terrain::WonderGround;
+    }
+}
+
 // The three waters: no one walks or builds there; the hand gathers fish.
 constexpr bool IsWaterTerrain(Terrain t) { return t >= Terrain::DeepWater && t <= Terrain::Shallows; }
 

@@ -51,6 +51,14 @@ void grDrawSpriteMasked(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t 
                         int32_t srcY, int32_t srcW, int32_t srcH, TextureRecord* second, float left, float top,
                         float widthSpan, float heightSpan, const uint32_t colours[4], const uint32_t additive[4],
                         int32_t timeMs);
+// One picture at its natural size and first frame, drawn at many top-left corners, each in a colour
+// of its own: the quads join one batch under one render state (as many batches as the buffers'
+// room asks), the same pixels as a sprite drawn at each corner in turn.
+struct GrSpot {
+    int32_t x, y;
+    uint32_t colour;
+};
+void grDrawSpriteRun(uint32_t word, TextureRecord* record, const GrSpot* spots, int32_t count);
 // A frame mapped onto a free quadrilateral: corners and source points (frame pixels) as x, y
 // pairs in the order top-left, top-right, bottom-right, bottom-left.
 void grDrawSpriteQuad(uint32_t word, const float corners[8], TextureRecord* record, const float source[8],

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/graphics/device_texture.h"
 #include "engine/graphics/gr_batch.h"
@@ -229,4 +230,85 @@ void grDrawSpriteColors(uint32_t word, int32_t x, int32_t y, int32_t w, int32_t 
                         int32_t srcY, const uint32_t colours[4], const uint32_t additive[4], int32_t timeMs) {
     grDrawSpriteFull(word, float(x), float(y), float(w), float(h), record, srcX, srcY, std::abs(w), std::abs(h),
                      colours, additive, timeMs);
+}
+
+namespace {
+
+// A piece of a run's picture: its quad from the corner, its texture and its texel corners.
+struct RunPiece {
+    float left, top, right, bottom, u1, v1, u2, v2;
+    host::GfxTexture* texture;
+};
+
+// The pieces of the frame as DrawPieces cuts the whole picture at its natural size; false when
+// they lie on more than one texture, which one batch cannot hold.
+bool RunPieces(const TextureRecord& record, const TextureFrame& frame, std::vector<RunPiece>* out) {
+    for (const TexturePiece& p : frame) {
+        const int32_t left = std::max<int32_t>(p.x, 0), right = std::min<int32_t>(p.x + PieceWidth(p), record.width);
+        const int32_t top = std::max<int32_t>(p.y, 0), bottom = std::min<int32_t>(p.y + PieceHeight(p), record.height);
+        if (left >= right || top >= bottom) continue;
+        float u1 = static_cast<float>(p.texLeft + (left - p.x)), u2 = static_cast<float>(p.texLeft + (right - p.x));
+        float v1 = static_cast<float>(p.texTop + (top - p.y)), v2 = static_cast<float>(p.texTop + (bottom - p.y));
+        if (p.mirrorX) std::swap(u1, u2);
+        if (p.mirrorY) std::swap(v1, v2);
+        if (p.texture && p.texture->texWidth && p.texture->texHeight) {
+            const float tw = p.texture->texWidth, th = p.texture->texHeight;
+            u1 /= tw;
+            u2 /= tw;
+            v1 /= th;
+            v2 /= th;
+        }
+        out->push_back({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                        static_cast<float>(bottom), u1, v1, u2, v2, DeviceTextureObject(p.texture)});
+        if (out->front().texture != out->back().texture) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void grDrawSpriteRun(uint32_t word, TextureRecord* record, const GrSpot* spots, int32_t count) {
+    if (!record || !spots || count <= 0 || grState().inFrame <= 0 || record->width <= 0 || record->height <= 0) return;
+    if (word == 0) word = grTexDefaultState(record);
+    const TextureFrame* frame = grFrameAtTime(record, 0);
+    if (!frame) return;
+    std::vector<RunPiece> pieces;
+    if (!RunPieces(*record, *frame, &pieces)) {
+        for (int32_t k = 0; k < count; ++k)
+            grDrawSprite(word, spots[k].x, spots[k].y, record->width, record->height, record, 0, 0, record->width,
+                         record->height, spots[k].colour, 0);
+        return;
+    }
+    if (pieces.empty()) return;
+    const auto perSpot = static_cast<int32_t>(pieces.size());
+    // A batch of at most this many spots stays well inside the buffers' vertices and quad indices.
+    const int32_t most = std::max(1, 1024 / perSpot);
+    for (int32_t from = 0; from < count;) {
+        const uint32_t first[4] = {spots[from].colour, spots[from].colour, spots[from].colour, spots[from].colour};
+        const uint32_t spotWord = WithoutNeedlessBlending(word, *record, first);
+        // The spots after the first that keep its word (an opaque picture's word hangs on the alpha).
+        int32_t to = from + 1;
+        while (to < count && to - from < most) {
+            const uint32_t c[4] = {spots[to].colour, spots[to].colour, spots[to].colour, spots[to].colour};
+            if (WithoutNeedlessBlending(word, *record, c) != spotWord) break;
+            ++to;
+        }
+        const int32_t quads = (to - from) * perSpot;
+        auto* out =
+            static_cast<GrVertex*>(grBatchAlloc(spotWord, 0, 4 * quads, pieces.front().texture, nullptr, kKindQuads));
+        if (!out) return;
+        for (int32_t k = from; k < to; ++k) {
+            const float x = static_cast<float>(spots[k].x), y = static_cast<float>(spots[k].y);
+            const uint32_t c = spots[k].colour;
+            for (const RunPiece& p : pieces) {
+                *out++ = {x + p.left, y + p.top, 0.5f, c, 0, p.u1, p.v1};
+                *out++ = {x + p.right, y + p.top, 0.5f, c, 0, p.u2, p.v1};
+                *out++ = {x + p.left, y + p.bottom, 0.5f, c, 0, p.u1, p.v2};
+                *out++ = {x + p.right, y + p.bottom, 0.5f, c, 0, p.u2, p.v2};
+            }
+        }
+        grBatchAddPrimitives(quads);
+        grBatchEnd();
+        from = to;
+    }
 }

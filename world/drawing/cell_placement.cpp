@@ -56,30 +56,7 @@ bool PlaceOnRoadStart(const CMapEllement& cell) {
 }
 }  // namespace
 
-CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t typeCode) {
-    const int32_t terrain = static_cast<int32_t>(cell.TerrainType);  // a bit of the tables above
-    const bool trees = cell.TreeCells.count > 0;
-    const bool occupied = trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell);
-    if (typeCode == BuildingType::WoodRoad || typeCode == BuildingType::StoneRoad) {
-        if (!cell.IsWalkableTerrain() || PlaceHas(kPlaceRoadUnusable, terrain) ||
-            !PlacementGroundSuits(typeCode, cell.TerrainType))
-            return CellPlacementClass::kUnusable;
-        const bool sameRoad = typeCode == BuildingType::WoodRoad ? cell.RoadWood != 0 : cell.RoadStone != 0;
-        const bool refused = trees || PlaceOtherBuilding(cell) ||
-                             (typeCode == BuildingType::WoodRoad && cell.RoadStone) ||
-                             (sameRoad && !PlaceOnRoadStart(cell));
-        return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
-    }
-    if (typeCode == BuildingType::Irrigation) {
-        if (cell.TerrainType != Terrain::Swamp && cell.TerrainType != Terrain::Lava)
-            return CellPlacementClass::kUnusable;
-        return occupied ? CellPlacementClass::kRefused : CellPlacementClass::kFavoured;
-    }
-    if (!cell.IsWalkableTerrain()) return CellPlacementClass::kUnusable;
-    if (typeCode == BuildingType::ForestClearing) {
-        if (cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell)) return CellPlacementClass::kRefused;
-        return trees ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
-    }
+CellPlacementRules::CellPlacementRules(int32_t typeCode) : typeCode_(typeCode) {
     uint32_t unusable = kPlaceCommon, favoured = 0;
     for (const PlaceRule& rule : kPlaceRules)
         if (typeCode >= rule.fromType && typeCode <= rule.toType) {
@@ -87,9 +64,46 @@ CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t ty
             favoured = rule.favoured;
             break;
         }
-    // A kind with a ground of its own shows every other ground as unusable, as the test refuses it.
-    if (PlaceHas(unusable, terrain) || !PlacementGroundSuits(typeCode, cell.TerrainType))
-        return CellPlacementClass::kUnusable;
-    if (occupied) return CellPlacementClass::kRefused;
-    return PlaceHas(favoured, terrain) ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
+    const bool road = typeCode == BuildingType::WoodRoad || typeCode == BuildingType::StoneRoad;
+    for (int32_t terrain = 0; terrain < 32; ++terrain) {
+        const auto ground = static_cast<Terrain>(terrain);
+        bool cannot = false;
+        if (road)
+            cannot = !IsWalkableGround(ground) || PlaceHas(kPlaceRoadUnusable, terrain) ||
+                     !PlacementGroundSuits(typeCode, ground);
+        else if (typeCode == BuildingType::Irrigation)
+            cannot = ground != Terrain::Swamp && ground != Terrain::Lava;
+        else if (typeCode == BuildingType::ForestClearing)
+            cannot = !IsWalkableGround(ground);
+        else  // a kind with a ground of its own shows every other ground as unusable, as the test refuses it
+            cannot =
+                !IsWalkableGround(ground) || PlaceHas(unusable, terrain) || !PlacementGroundSuits(typeCode, ground);
+        if (cannot) unusable_ |= 1u << terrain;
+        if (PlaceHas(favoured, terrain)) favoured_ |= 1u << terrain;
+    }
+}
+
+CellPlacementClass CellPlacementRules::Classify(const CMapEllement& cell) const {
+    const int32_t terrain = static_cast<int32_t>(cell.TerrainType);  // a bit of the tables above
+    // A ground past the tables' bits is walked by no one: unusable for every kind.
+    if (terrain < 0 || terrain >= 32 || (unusable_ >> terrain & 1u)) return CellPlacementClass::kUnusable;
+    const bool trees = cell.TreeCells.count > 0;
+    if (typeCode_ == BuildingType::WoodRoad || typeCode_ == BuildingType::StoneRoad) {
+        const bool sameRoad = typeCode_ == BuildingType::WoodRoad ? cell.RoadWood != 0 : cell.RoadStone != 0;
+        const bool refused = trees || PlaceOtherBuilding(cell) ||
+                             (typeCode_ == BuildingType::WoodRoad && cell.RoadStone) ||
+                             (sameRoad && !PlaceOnRoadStart(cell));
+        return refused ? CellPlacementClass::kRefused : CellPlacementClass::kPlain;
+    }
+    if (typeCode_ == BuildingType::ForestClearing) {
+        if (cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell)) return CellPlacementClass::kRefused;
+        return trees ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
+    }
+    if (trees || cell.RoadWood || cell.RoadStone || PlaceOtherBuilding(cell)) return CellPlacementClass::kRefused;
+    if (typeCode_ == BuildingType::Irrigation) return CellPlacementClass::kFavoured;
+    return favoured_ >> terrain & 1u ? CellPlacementClass::kFavoured : CellPlacementClass::kPlain;
+}
+
+CellPlacementClass ClassifyCellForPlacement(const CMapEllement& cell, int32_t typeCode) {
+    return CellPlacementRules(typeCode).Classify(cell);
 }

@@ -17,11 +17,14 @@
 #include "settlement/buildings/building_desc.h"
 #include "settlement/units/unit.h"
 #include "world/drawing/build_hints.h"
+#include "world/drawing/cell_placement.h"
 #include "world/drawing/map_glow.h"
 #include "world/drawing/map_view.h"
+#include "world/drawing/placement_colouring.h"
 #include "world/drawing/view_colours.h"
 #include "world/level_costs.h"
 #include "world/map.h"
+#include "world/map_debug_keys.h"
 #include "world/map_ellement.h"
 #include "world/map_hud_controls.h"
 #include "world/map_placement.h"
@@ -212,6 +215,11 @@ void CMap::Draw(float alpha) {
                 else
                     cell->DrawOverlay(alpha);
             }
+    ViewDrawPlacementColouring(*this, window, alpha);
+    if (DebugZoneOverlay)
+        for (int32_t row = window.row0; row < window.row0 + window.rows; ++row)
+            for (int32_t col = window.col0; col < window.col0 + window.cols; ++col)
+                if (const CMapEllement* cell = Grid.GetEllement(col, row)) DrawCellLabels(*cell, alpha);
     CMapControlsHooks* controls = Controls();
     if (controls) controls->DrawPlacementSpots(alpha);
     ViewDrawRoadQuestGap(*this, alpha);

@@ -271,3 +271,64 @@ TEST_F(SpriteDrawTest, RectangleWordDependsOnTheColoursAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+// A draw as its texture and vertices, to compare two ways of drawing the same picture.
+struct LoggedDraw {
+    const host::GfxTexture* texture;
+    std::vector<RecordedVertex> vertices;
+};
+
+}  // namespace
+
+// The spots' sprites drawn one by one join batches as far as their words and textures allow; a run
+// draws the same vertices in the same draws.
+TEST_F(SpriteDrawTest, ARunOfSpotsDrawsWhatEachSpotsSpriteDraws) {
+    const struct {
+        const char* what;
+        std::vector<PieceSpec> pieces;
+        bool opaque;
+        size_t draws;  // the run's draws
+    } cases[] = {
+        {"one piece", {{0, 0, 48, 24, 64, 32, 0, 0}}, false, 1},
+        {"a piece placed in its frame, mirrored, from inside its texture",
+         {{4, 2, 40, 20, 128, 64, 16, 8, 1, 1}},
+         false,
+         1},
+        {"an opaque picture: the full-alpha spots drop the blending", {{0, 0, 48, 24, 64, 32, 0, 0}}, true, 2},
+        {"two pieces on two textures, drawn spot by spot",
+         {{0, 0, 24, 24, 32, 32, 0, 0}, {24, 0, 24, 24, 32, 32, 0, 0}},
+         false,
+         8},
+    };
+    const GrSpot spots[] = {{10, 20, 0xFFFFFFFFu}, {-30, 5, 0xFF808080u}, {200, 300, 0x80FF0000u}, {0, 0, 0x40000000u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextureRecord* r = MakePicture(48, 24, c.pieces);
+        r->opaque = c.opaque;
+        const auto log = [&] {
+            grEndScene();
+            std::vector<LoggedDraw> out;
+            for (const host::RecordedDraw& d : Dev()->draws)
+                out.push_back({d.textures[0], RecordingDevice::Vertices(d)});
+            Frame();
+            return out;
+        };
+        Frame();
+        for (const GrSpot& s : spots) grDrawSprite(state_word::kSprite, s.x, s.y, 48, 24, r, 0, 0, 48, 24, s.colour, 0);
+        const std::vector<LoggedDraw> one = log();
+        grDrawSpriteRun(state_word::kSprite, r, spots, 4);
+        const std::vector<LoggedDraw> run = log();
+        EXPECT_EQ(run.size(), c.draws);
+        std::vector<RecordedVertex> a, b;
+        for (const LoggedDraw& d : one) a.insert(a.end(), d.vertices.begin(), d.vertices.end());
+        for (const LoggedDraw& d : run) b.insert(b.end(), d.vertices.begin(), d.vertices.end());
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k) {
+            EXPECT_EQ(std::memcmp(&a[k], &b[k], sizeof a[k]), 0) << "vertex " << k;
+        }
+        ASSERT_EQ(one.size(), run.size());
+        for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(one[k].texture, run[k].texture) << "draw " << k;
+    }
+}

@@ -60,8 +60,9 @@ protected:
                 y2 = std::max(y2, v[c].y);
             }
             const Point2i centre(static_cast<int32_t>((x1 + x2) / 2.0f), static_cast<int32_t>((y1 + y2) / 2.0f));
-            // A mark is laid and then brightened in the same place: one mark.
-            if (centres.empty() || centres.back().x != centre.x || centres.back().y != centre.y)
+            // Every mark is laid, then brightened in the same place: one mark.
+            if (std::none_of(centres.begin(), centres.end(),
+                             [centre](Point2i c) { return c.x == centre.x && c.y == centre.y; }))
                 centres.push_back(centre);
         }
         return centres;

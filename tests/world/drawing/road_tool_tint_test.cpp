@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/interaction/map_input_fixture.h"
+#include "world/drawing/placement_colouring.h"
 #include "world/paths/map_passability.h"
 
 namespace {
@@ -35,7 +36,8 @@ protected:
     // The colour of the cell's tile in its ground colouring; 0 when no tile is drawn.
     uint32_t Tint(int32_t i, int32_t j) {
         Frame();
-        At(i, j)->DrawOverlay(1.0f);
+        const CMapEllement* cell = At(i, j);
+        ViewDrawPlacementColouring(map_, ViewWindow{cell->Col, cell->Row, 1, 1}, 1.0f);
         const std::vector<hud_test::Quad> tiles = OfPicture(Quads(), tile_);
         EXPECT_LE(tiles.size(), 1u);
         return tiles.empty() ? kTintNone : tiles[0].colour;
