@@ -280,8 +280,6 @@ struct LoggedDraw {
     std::vector<RecordedVertex> vertices;
 };
 
-}  // namespace
-
 // The spots' sprites drawn one by one join batches as far as their words and textures allow; a run
 // draws the same vertices in the same draws.
 TEST_F(SpriteDrawTest, ARunOfSpotsDrawsWhatEachSpotsSpriteDraws) {
@@ -332,3 +330,5 @@ TEST_F(SpriteDrawTest, ARunOfSpotsDrawsWhatEachSpotsSpriteDraws) {
         for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(one[k].texture, run[k].texture) << "draw " << k;
     }
 }
+
+}  // namespace
