@@ -28,6 +28,19 @@ void EmitQuad(uint32_t word, host::GfxTexture* texture, const GrVertex v[4]) {
 
 // An opaque picture drawn under full alpha with normal blending comes out as its texels: it is
 // drawn without blending (the same pixels, less work for the rasteriser).
+// A piece's texel corners, mirrored as the piece asks and made relative to its texture's size.
+void PieceTexCoords(const TexturePiece& p, float* u1, float* v1, float* u2, float* v2) {
+    if (p.mirrorX) std::swap(*u1, *u2);
+    if (p.mirrorY) std::swap(*v1, *v2);
+    if (p.texture && p.texture->texWidth && p.texture->texHeight) {
+        const float tw = p.texture->texWidth, th = p.texture->texHeight;
+        *u1 /= tw;
+        *u2 /= tw;
+        *v1 /= th;
+        *v2 /= th;
+    }
+}
+
 uint32_t WithoutNeedlessBlending(uint32_t word, const TextureRecord& record, const uint32_t colours[4]) {
     if (!record.opaque) return word;
     const uint32_t alphaOp = word & 0xFF, src = (word >> 24) & 0xF, dest = (word >> 28) & 0xF;
@@ -136,15 +149,7 @@ void DrawPieces(uint32_t word, float x, float y, float w, float h, TextureRecord
         uint32_t a[4] = {additive[0], additive[0], additive[0], additive[0]};
         if (!uniform) grLerpCornerColors(qx1, qy1, qx2, qy2, x, y, boxW, boxH, colours, c);
         if (!uniformAdd) grLerpCornerColors(qx1, qy1, qx2, qy2, x, y, boxW, boxH, additive, a);
-        if (p.mirrorX) std::swap(u1, u2);
-        if (p.mirrorY) std::swap(v1, v2);
-        if (p.texture && p.texture->texWidth && p.texture->texHeight) {
-            const float tw = p.texture->texWidth, th = p.texture->texHeight;
-            u1 /= tw;
-            u2 /= tw;
-            v1 /= th;
-            v2 /= th;
-        }
+        PieceTexCoords(p, &u1, &v1, &u2, &v2);
         // Corner colours are top-left, top-right, bottom-right, bottom-left; vertices TL, TR, BL, BR.
         const GrVertex2 v[4] = {{qx1, qy1, 0.5f, c[0], a[0], u1, v1, mu1, mv1},
                                 {qx2, qy1, 0.5f, c[1], a[1], u2, v1, mu2, mv1},
@@ -249,15 +254,7 @@ bool RunPieces(const TextureRecord& record, const TextureFrame& frame, std::vect
         if (left >= right || top >= bottom) continue;
         float u1 = static_cast<float>(p.texLeft + (left - p.x)), u2 = static_cast<float>(p.texLeft + (right - p.x));
         float v1 = static_cast<float>(p.texTop + (top - p.y)), v2 = static_cast<float>(p.texTop + (bottom - p.y));
-        if (p.mirrorX) std::swap(u1, u2);
-        if (p.mirrorY) std::swap(v1, v2);
-        if (p.texture && p.texture->texWidth && p.texture->texHeight) {
-            const float tw = p.texture->texWidth, th = p.texture->texHeight;
-            u1 /= tw;
-            u2 /= tw;
-            v1 /= th;
-            v2 /= th;
-        }
+        PieceTexCoords(p, &u1, &v1, &u2, &v2);
         out->push_back({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                         static_cast<float>(bottom), u1, v1, u2, v2, DeviceTextureObject(p.texture)});
         if (out->front().texture != out->back().texture) return false;

@@ -204,13 +204,7 @@ int32_t CScene::LoadDamagedGameSave(const char* player, const std::string& fileN
     const std::string keptAs = KeepDamagedFile(fileName, bytes);
     if (keptAs.empty()) {
         // With no copy kept, the damaged file stays as it is: nothing is saved over it.
-        gameLoaded = 0;
-        unsaved_ = Unsaved::WriteFailed;
-        lastSaveFailed_ = true;
-        lastWorldSaved_ = lastAchivSaved_ = false;
-        earlierWorldSave_ = true;
-        earlierAchivSave_ = false;
-        ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+        KeepOnlyCopyUnsaved();
     } else {
         TellDamagedSaveKept(keptAs, allowStart);
     }
@@ -264,6 +258,18 @@ void CScene::TellDamagedAchievementsKept(const std::string& keptAs) {
     ShowUnsavedNotice("ACHIV_DAMAGED_MESSAGE_TEXT", keptAs);
 }
 
+// The village file on disk is the player's only copy: this run saves nothing over it, and the
+// leaving box speaks of it as the village's last save.
+void CScene::KeepOnlyCopyUnsaved() {
+    gameLoaded = 0;
+    unsaved_ = Unsaved::WriteFailed;
+    lastSaveFailed_ = true;
+    lastWorldSaved_ = lastAchivSaved_ = false;
+    earlierWorldSave_ = true;
+    earlierAchivSave_ = false;
+    ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+}
+
 void CScene::KeepMendedFile(const std::string& fileName, const std::string& bytes, bool village) {
     const std::string keptAs = KeepAside(fileName, bytes);
     if (keptAs.empty()) {
@@ -272,13 +278,7 @@ void CScene::KeepMendedFile(const std::string& fileName, const std::string& byte
         // save either.
         if (!village) return;
         // Nothing is saved over the only copy of what the player had.
-        gameLoaded = 0;
-        unsaved_ = Unsaved::WriteFailed;
-        lastSaveFailed_ = true;
-        lastWorldSaved_ = lastAchivSaved_ = false;
-        earlierWorldSave_ = true;
-        earlierAchivSave_ = false;
-        ShowUnsavedNotice("SAVE_FAILED_MESSAGE_TEXT");
+        KeepOnlyCopyUnsaved();
         return;
     }
     filesLog("%s: values were mended as it loaded; the file as it was is kept as %s", fileName.c_str(), keptAs.c_str());

@@ -280,6 +280,8 @@ private:
     // takes the name.
     void ShowUnsavedNotice(const char* key, const std::string& name = std::string());
     void RefuseGameOnDataFault(const std::string& fileName, int32_t allowStart);
+    // The village file on disk is the player's only copy: nothing is saved over it this run.
+    void KeepOnlyCopyUnsaved();
     int32_t LoadDamagedGameSave(const char* player, const std::string& fileName, const std::string& bytes,
                                 int32_t allowStart);
     // The player's saved village was damaged: the notice, and a box naming the copy kept aside
