@@ -53,8 +53,9 @@ CScene::~CScene() {
 void CScene::Clear() {
     DeleteAllAndClear(progressScreens);
     undrawnTime = 0.0f;
-    // A file open for writing is written out as it is deleted.
+    // A file open for writing is written out as it is deleted; the last one found goes with it.
     DeleteAllAndClear(files);
+    lastFoundFile_ = nullptr;
     DeleteAllAndClear(menus);
     DeleteAllAndClear(effects);
     DeleteRegistries();
