@@ -89,6 +89,20 @@ inline int32_t FrameKindOf(const CMap& map, int32_t typeCode) {
     return -1;
 }
 
+// Every villager lives in one building of `ids` and works in the next (the ids go home, work, home,
+// work...); the passability is brought up to date with the new buildings. Returns the pairs used.
+inline int32_t FrameGiveHomesAndWork(CMap& map, const std::vector<int32_t>& ids) {
+    const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
+    for (int32_t k = 0; k < map.UnitReg.Units.count && pairs > 0; ++k) {
+        map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
+        map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
+    }
+    UpdateBlockedCells(map);
+    RebuildPassability(map);
+    map.PassGrids.PassabilityDirty = 0;
+    return pairs;
+}
+
 // Dwellings and workshops on free open cells, every villager living in one and working in another,
 // so that the world step runs their days rather than sending the homeless away.
 inline void FrameHouseVillagers(CMap& map) {
@@ -105,12 +119,5 @@ inline void FrameHouseVillagers(CMap& map) {
         map.BuildingReg.AddBuilding(b);
         ids.push_back(b->Id);
     }
-    const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
-    for (int32_t k = 0; k < map.UnitReg.Units.count && pairs > 0; ++k) {
-        map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
-        map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
-    }
-    UpdateBlockedCells(map);
-    RebuildPassability(map);
-    map.PassGrids.PassabilityDirty = 0;
+    FrameGiveHomesAndWork(map, ids);
 }

@@ -113,15 +113,7 @@ bool QuestFrameHouse(CMap& map) {
         }
         ids.push_back(b->Id);
     }
-    const int32_t pairs = static_cast<int32_t>(ids.size()) / 2;
-    for (int32_t k = 0; k < map.UnitReg.Units.count && pairs > 0; ++k) {
-        map.UnitReg.Units[k]->HomeBuildingId = ids[(k % pairs) * 2];
-        map.UnitReg.Units[k]->WorkBuildingId = ids[(k % pairs) * 2 + 1];
-    }
-    UpdateBlockedCells(map);
-    RebuildPassability(map);
-    map.PassGrids.PassabilityDirty = 0;
-    return pairs > 0;
+    return FrameGiveHomesAndWork(map, ids) > 0;
 }
 
 // What a frame may have under way, as the bits of the benchmark's second argument.
