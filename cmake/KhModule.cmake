@@ -69,9 +69,30 @@ function(kh_test target)
   endif()
   target_compile_definitions(${target} PRIVATE
     KH_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KH_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/mesa-cache;KH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
-               TIMEOUT 300)
+  set(environment
+    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/mesa-cache;KH_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  if(KH_TEST_PER_SUITE)
+    kh_add_test_suites(${target} "${environment}")
+  else()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  endif()
+endfunction()
+
+# kh_add_test_suites(<target> <environment>)
+# One CTest test a GoogleTest suite of the binary, named "<suite>.*" and running that suite's tests
+# in one process (with KH_TEST_PER_SUITE): a run then starts a process a suite rather than a test,
+# and under the sanitizers starting and ending a process costs a third of a short test's time. The
+# suites are listed when ctest starts (cmake/kh_test_suites.cmake.in), from the binary as it is then.
+function(kh_add_test_suites target environment)
+  set(KH_SUITES_BINARY "$<TARGET_FILE:${target}>")
+  set(KH_SUITES_TARGET "${target}")
+  set(KH_SUITES_FOLDER "${CMAKE_CURRENT_BINARY_DIR}")
+  set(KH_SUITES_ENVIRONMENT "${environment}")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/kh_test_suites.cmake.in "${script}.in" @ONLY)
+  file(GENERATE OUTPUT "${script}" INPUT "${script}.in")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -9,13 +9,21 @@
 # or of those in the nearest folder above it that has some; the test folder's headers with those of
 # the end-to-end tests, without their precompiled header. The test files themselves are always
 # batched (cmake/KhModule.cmake) and are not compiled one by one. Lists every file that fails.
-# tools/check_headers.sh [--all] [build folder]
+# --built-alone FOLDER names a build configured without batches (./check's sanitizer build), which
+# compiles each of its source files on its own: a header that its source file includes before
+# anything else is compiled on its own there and is left out here, and the source files of the tree
+# that the folder does not build (the benchmarks') are compiled here one by one.
+# tools/check_headers.sh [--all | --built-alone FOLDER] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all=0
+alone=
 if [ "${1:-}" = --all ]; then
   all=1
   shift
+elif [ "${1:-}" = --built-alone ]; then
+  alone=$(cd "$2" && pwd)
+  shift 2
 fi
 dir=${1:-build-headers}
 start=$SECONDS
@@ -49,7 +57,26 @@ awk -F'\t' -v root="$root/" '
 awk -F'\t' -v root="$root/" -v build="$root/$dir/" \
   'index($1, root) == 1 && index($1, build) != 1 {print substr($1, length(root) + 1) "\t" $2}' \
   "$out/commands" > "$out/sources"
-[ "$all" = 1 ] || : > "$out/sources"
+# The tree's source files another build compiles one by one (--built-alone), and the headers each
+# of them includes first.
+if [ -n "$alone" ]; then
+  sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$alone/compile_commands.json" \
+    | awk -v root="$root/" -v build="$alone/" 'index($0, root) == 1 && index($0, build) != 1 {print substr($0, length(root) + 1)}' \
+    | sort -u > "$out/built-alone"
+  while read -r source; do
+    first=$(grep -m1 '^[[:space:]]*#' "$source" || true)
+    case $first in
+      '#include "'*'"') header=${first#'#include "'} && header=${header%'"'} ;;
+      *) continue ;;
+    esac
+    [ -f "$header" ] || header=$(dirname "$source")/$header
+    [ -f "$header" ] && printf '%s\n' "$header"
+  done < "$out/built-alone" | sort -u > "$out/covered"
+  awk -F'\t' 'FILENAME == ARGV[1] {built[$1] = 1; next} !($1 in built)' "$out/built-alone" "$out/sources" > "$out/sources.rest"
+  mv "$out/sources.rest" "$out/sources"
+elif [ "$all" != 1 ]; then
+  : > "$out/sources"
+fi
 # Every header with the flags of its folder or the nearest above it.
 find . \( -path './build*' -o -path './.*' \) -prune -o -name '*.h' -print | sed 's#^\./##' | sort | awk -F'\t' -v out="$out" '
   FILENAME == out "/folders" {flags[$1] = $2; next}
@@ -62,6 +89,11 @@ find . \( -path './build*' -o -path './.*' \) -prune -o -name '*.h' -print | sed
     if (folder == "") folder = "tests"
     print $0 "\t" flags[folder]
   }' "$out/folders" - > "$out/headers"
+if [ -n "$alone" ]; then
+  awk -F'\t' 'FILENAME == ARGV[1] {covered[$1] = 1; next} !($1 in covered)' "$out/covered" "$out/headers" > "$out/headers.rest"
+  echo "files alone: $(wc -l < "$out/covered") headers and $(wc -l < "$out/built-alone") source files are compiled on their own in $alone"
+  mv "$out/headers.rest" "$out/headers"
+fi
 
 # kh_alone <kind> <file> <flags> <log folder>: one file's check; its log is kept only when it fails.
 kh_alone() {
