@@ -359,9 +359,11 @@ TEST_F(OpenPanelClearTest, ATipStandsBesideAnOpenPanel) {
             const CControl* button = FindMapHud(map)->GetHintButton(c.button);
             ASSERT_TRUE(button && button->visible);
             const MapHintArea::Rect face{button->x, button->y, button->x + button->width, button->y + button->height};
-            EXPECT_TRUE(tip->zoneX <= face.left && tip->zoneY <= face.top && face.right <= tip->zoneX + tip->zoneW &&
-                        face.bottom <= tip->zoneY + tip->zoneH)
-                << "the lit zone does not hold the button " << Text(face);
+            // The zone lights the button's middle; the arrows beyond its sides touch the button.
+            const int32_t mx = (face.left + face.right) / 2, my = (face.top + face.bottom) / 2;
+            EXPECT_TRUE(tip->zoneX <= mx && mx < tip->zoneX + tip->zoneW && tip->zoneY <= my &&
+                        my < tip->zoneY + tip->zoneH)
+                << "the lit zone does not light the middle of the button " << Text(face);
             TipArrowPlace places[4];
             const int32_t n = TipArrowPlaces(tip->zoneX, tip->zoneY, tip->zoneW, tip->zoneH, tip->horizontalArrows,
                                              tip->verticalArrows, arrow->width, arrow->height, places);

@@ -22,8 +22,9 @@
 
 namespace {
 
-// How far an arrow's box may stand from the button it points at (pixels).
-constexpr int32_t kArrowReach = 30;
+// The steps from the pixel of an arrow's point (at the nearest of its bob) to the button it points
+// at: the button's plate begins at most two pixels past the arrow's box.
+constexpr int32_t kArrowReach = 3;
 
 class TutorialArrowsTest : public StoryPlayer {
 protected:
@@ -47,10 +48,12 @@ protected:
         const CTipDesc* tip = g_pTips->GetShownTip();
         ASSERT_NE(tip, nullptr);
         SCOPED_TRACE(tip->name);
-        EXPECT_TRUE(tip->zoneX <= target.x && tip->zoneY <= target.y &&
-                    target.x + target.width <= tip->zoneX + tip->zoneW &&
-                    target.y + target.height <= tip->zoneY + tip->zoneH)
-            << "the lit zone does not hold the button";
+        // The zone lights the button's middle (its edges lie a little inside the button where the
+        // arrows beyond them must touch it).
+        const int32_t mx = target.x + target.width / 2, my = target.y + target.height / 2;
+        EXPECT_TRUE(tip->zoneX <= mx && mx < tip->zoneX + tip->zoneW && tip->zoneY <= my &&
+                    my < tip->zoneY + tip->zoneH)
+            << "the lit zone does not light the button's middle";
         if (centred) {
             EXPECT_NEAR(2 * tip->zoneX + tip->zoneW, 2 * target.x + target.width, 2);
             EXPECT_NEAR(2 * tip->zoneY + tip->zoneH, 2 * target.y + target.height, 2);
@@ -83,8 +86,8 @@ protected:
             for (; reach < 200 && !met; ++reach, x += p.dx, y += p.dy)
                 for (const CControl* c : shown)
                     if (PlateAt(*c, x, y)) met = c;
-            // It touches the button: the plate begins within about half an arrow's length of the
-            // arrow's box (the build button's arrow stood some 60 pixels above it, over the map).
+            // It touches the button: the plate begins where the arrow's box ends (the build
+            // button's arrow stood some 60 pixels above it over the map, then about 15).
             EXPECT_LE(reach, kArrowReach) << "arrow " << k << " at (" << p.x << ", " << p.y << ") stands " << reach
                                           << " pixels off what it points at";
             EXPECT_EQ(met, &target) << "arrow " << k << " at (" << p.x << ", " << p.y << ") points at "
@@ -93,6 +96,27 @@ protected:
                                             : std::string("nothing"));
         }
         EXPECT_GT(onScreen, 0) << "no arrow on the screen";
+    }
+
+    // The shown tip's text box lies off its own arrows (the obelisk's tip had its text over the
+    // arrow above the lit zone).
+    static void CheckTextOffArrows() {
+        const CTipDesc* tip = g_pTips->GetShownTip();
+        ASSERT_NE(tip, nullptr);
+        SCOPED_TRACE(tip->name);
+        const TextureRecord* arrow = g_pScene->GetTextureImage(WorldHintPictures().arrow);
+        ASSERT_NE(arrow, nullptr);
+        int32_t f[4];
+        if (!tip->FrameBox(f)) return;
+        TipArrowPlace places[4];
+        const int32_t n = TipArrowPlaces(tip->zoneX, tip->zoneY, tip->zoneW, tip->zoneH, tip->horizontalArrows,
+                                         tip->verticalArrows, arrow->width, arrow->height, places);
+        for (int32_t k = 0; k < n; ++k) {
+            const TipArrowPlace& p = places[k];
+            EXPECT_FALSE(f[0] < p.x + p.width && p.x < f[0] + f[2] && f[1] < p.y + p.height && p.y < f[1] + f[3])
+                << "the text box (" << f[0] << ", " << f[1] << ", " << f[2] << " x " << f[3] << ") lies over arrow "
+                << k << " at (" << p.x << ", " << p.y << ")";
+        }
     }
 
     // The building in the middle of the shown tip's lit box, once the camera has come to it: the
@@ -127,12 +151,14 @@ TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
     ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400));
     Frames(20);
     CheckArrows(*hud.GetControl(0), false);
+    CheckTextOffArrows();
     ReachPlacementStep();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PlaceOnAShownSpot());
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_3", 200));
     Frames(20);
     CheckArrows(*hud.GetControl(1), false);
+    CheckTextOffArrows();
     ClickShownTip();
     ASSERT_TRUE(WaitForTip("HAND_OF_GOD_4", 200));
     ASSERT_TRUE(SweepUntil([&] { return ControlsOf(map).IsTutorialStepDone("HAND_OF_GOD_4", nullptr) == 1; }, 12));
@@ -146,6 +172,7 @@ TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
                              "DAMAGE_2", "FIRE_1", "FIRE_2"}) {
         ASSERT_TRUE(WaitForTip(next, 2000)) << "waited for " << next << ", shown '" << ShownTipName() << "'";
         Frames(20);
+        CheckTextOffArrows();
         if (std::string(next) == "DAMAGE_1") CheckLitBuilding(false);
         if (std::string(next) == "FIRE_1") {
             CheckLitBuilding(true);

@@ -111,19 +111,22 @@ bool SaveSpotlight(const std::string& folder) {
     return SavePng(folder + "dark_tile.png", tile, true) && ok;
 }
 
-// Eight frames stacked top to bottom of an arrow pointing left that bobs toward its target.
+// Eight frames stacked top to bottom of an arrow pointing left that bobs toward its target. A tip's
+// arrow stands with its middle 0.7 of the picture's width beyond the lit zone's edge, so its point
+// reaches 0.2 of that width beyond it: the picture is short, and its point lies on its left edge
+// in the first frame, so that the arrow touches a button a few pixels inside the zone.
 Canvas PointingArrow() {
-    constexpr int32_t kW = 48, kH = 32, kFrames = 8;
+    constexpr int32_t kW = 32, kH = 26, kFrames = 8;
     Canvas c(kW, kH * kFrames);
     for (int32_t f = 0; f < kFrames; ++f) {
         const double shift = 4.0 * (1.0 - std::cos(f * 2.0 * 3.14159265 / kFrames)) / 2.0;
         for (int32_t y = 0; y < kH; ++y)
             for (int32_t x = 0; x < kW; ++x) {
-                const double ax = x - 2 - shift, dy = std::abs(y - 15.5);
-                const bool head = ax >= 0 && ax < 20 && dy <= ax * 0.75;
-                const bool shaft = ax >= 18 && ax < 42 && dy <= 5;
+                const double ax = x - shift, dy = std::abs(y - 12.5);
+                const bool head = ax >= 0 && ax < 15 && dy <= ax * 0.85;
+                const bool shaft = ax >= 13 && ax < 28 && dy <= 4.5;
                 if (!head && !shaft) continue;
-                const bool edge = (head && dy > ax * 0.75 - 2) || (shaft && (dy > 3.5 || ax > 40));
+                const bool edge = (head && dy > ax * 0.85 - 2) || (shaft && (dy > 3 || ax > 26));
                 c.Set(x, f * kH + y, edge ? 120 : 255, edge ? 70 : 200, edge ? 10 : 40, 255);
             }
     }

@@ -22,10 +22,11 @@ namespace {
 // building at its map point (the junk pile, the school) need it.
 #define KH_TUTORIAL_AT_ORIGIN "IsNeededMapPos=1\r\nNeededMapPosX=0\r\nNeededMapPosY=0\r\n"
 // A button of the selected building's panel, lit where the tip finds it: the zone stands ten pixels
-// around the tip's click area, and the arrows lie in the button's own row, left and right of it,
-// off the panel's text above and its cost row below.
+// over and under the tip's click area and 12 pixels inside its sides, so that the arrows, in the
+// button's own row left and right of it (off the panel's text above and its cost row below),
+// touch its plate.
 #define KH_TUTORIAL_PANEL_BUTTON \
-    "HitTestW=52\r\nHitTestH=53\r\nZoneX=-10\r\nZoneY=-10\r\nZoneW=72\r\nZoneH=73\r\nIsVertArrow=0\r\n"
+    "HitTestW=52\r\nHitTestH=53\r\nZoneX=12\r\nZoneY=-10\r\nZoneW=28\r\nZoneH=73\r\nIsVertArrow=0\r\n"
 // A spot that follows the pointer: clicks inside it reach the world. The lit zone is centred on
 // the click area, and the text box of KH_TUTORIAL_TEXT_MID keeps its offset from the zone: centred
 // under the pointer, 90 pixels down, off the building the pointer carries (and above the pointer
@@ -37,11 +38,12 @@ namespace {
 constexpr const char* kTutorialTipsIni =
     "\r\n[BUILD_MENU_1]\r\nNextTipName=BUILD_MENU_2\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "1\r\n" KH_TUTORIAL_TEXT_LOW
-    // The lit box's top lies just over the build button, so that the arrow above touches it (a box
-    // 45 pixels higher left it far over the map); its middle lies left of the button's, the arrow
-    // clear of the HUD's button at its upper right, and its bottom low enough that the arrow under
-    // it stays off the screen, off the buttons below.
-    "ZoneX=-26\r\nZoneY=655\r\nZoneW=132\r\nZoneH=108\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
+    // The lit box's top lies a little inside the build button, so that the arrow above, whose point
+    // stands a fifth of its length beyond the box, touches it (a box 56 pixels higher left it far
+    // over the map); its middle lies left of the button's, the arrow clear of the HUD's button at
+    // its upper right, and its bottom low enough that the arrow under it stays off the screen, off
+    // the buttons below.
+    "ZoneX=-26\r\nZoneY=666\r\nZoneW=132\r\nZoneH=97\r\nHitTestX=13\r\nHitTestY=657\r\nHitTestW=93\r\nHitTestH=55\r\n"
     "IsRectangle=1\r\nUseFakeKeyHandler=1\r\nUseSpecialFunc=1\r\nIsHorArrow=0\r\n"
     "\r\n[BUILD_MENU_2]\r\nNextTipName=BUILD_MENU_3\r\nIsNeededMapPos=0\r\nTextName=BUILD_MENU_"
     "2\r\n" KH_TUTORIAL_TEXT_MID
@@ -57,7 +59,7 @@ constexpr const char* kTutorialTipsIni =
     "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
     "TextX=480\r\nTextY=480\r\nTextW=420\r\nTextH=100\r\n"
-    "ZoneX=906\r\nZoneY=600\r\nZoneW=72\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
+    "ZoneX=922\r\nZoneY=600\r\nZoneW=40\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
     "IsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"
     "4\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK

@@ -101,23 +101,36 @@ void KeepTipTextOffPanels(CTipDesc& tip) {
     int32_t frame[4] = {};
     if (!g_pMap || !g_pScene || !tip.FrameBox(frame)) return;
     const MapHintArea& area = g_pMap->HintArea;
-    if (area.PanelCount == 0) return;
     Rect keepOff[MapHintArea::kPanelNotes + 5];
     int32_t n = 0;
     for (int32_t k = 0; k < area.PanelCount; ++k) keepOff[n++] = area.Panels[k];
     // The lit zone and the arrows pointing at it.
+    const int32_t own = n;
     if (tip.zoneW > 0 && tip.zoneH > 0)
         keepOff[n++] = Rect{tip.zoneX, tip.zoneY, tip.zoneX + tip.zoneW, tip.zoneY + tip.zoneH};
+    bool onArrow = false;
+    const Rect box{frame[0], frame[1], frame[0] + frame[2], frame[1] + frame[3]};
     if (const TextureRecord* arrow = g_pScene->GetTextureImage(WorldHintPictures().arrow)) {
         TipArrowPlace arrows[4];
         const int32_t count = TipArrowPlaces(tip.zoneX, tip.zoneY, tip.zoneW, tip.zoneH, tip.horizontalArrows,
                                              tip.verticalArrows, arrow->width, arrow->height, arrows);
-        for (int32_t k = 0; k < count; ++k)
+        for (int32_t k = 0; k < count; ++k) {
             keepOff[n++] =
                 Rect{arrows[k].x, arrows[k].y, arrows[k].x + arrows[k].width, arrows[k].y + arrows[k].height};
+            onArrow = onArrow || box.Overlaps(keepOff[n - 1]);
+        }
     }
-    if (!area.CoversPanel(Rect{frame[0], frame[1], frame[0] + frame[2], frame[1] + frame[3]})) return;
-    PlaceFrameBeside(tip, frame, area.PanelBounds(), keepOff, n);
+    if (area.CoversPanel(box)) {
+        PlaceFrameBeside(tip, frame, area.PanelBounds(), keepOff, n);
+    } else if (onArrow) {
+        // The text box over one of its own arrows (a lit zone in the middle of the screen, the text
+        // placed over it): it moves beside the zone and its arrows.
+        Rect around = keepOff[own];
+        for (int32_t k = own + 1; k < n; ++k)
+            around = Rect{std::min(around.left, keepOff[k].left), std::min(around.top, keepOff[k].top),
+                          std::max(around.right, keepOff[k].right), std::max(around.bottom, keepOff[k].bottom)};
+        PlaceFrameBeside(tip, frame, around, keepOff, n);
+    }
 }
 
 void KeepTipZoneOnPanelButton(CTipDesc& tip) {
