@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/screen_scale.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "interaction/quest_way_edge.h"
@@ -12,10 +11,6 @@
 #include "world/records/quest.h"
 
 namespace {
-// A giver counts as in view while its middle lies above the HUD's bottom bar (layout units) and
-// its mark shows whole below the HUD's top.
-constexpr float kWayInViewBottom = 130.0f;
-
 // A quest waits at the building: it is linked to one that is offered and not yet taken.
 bool WayWaitsAt(CMap& map, const CBuilding& b) {
     if (b.GetLinkedQuest() < 0) return false;
@@ -28,6 +23,7 @@ bool WayWaitsAt(CMap& map, const CBuilding& b) {
 std::vector<GiverPointer> FindGiverPointers(CMap& map) {
     std::vector<GiverPointer> pointers;
     const TextureRecord* mark = quest_way::Mark(map);
+    const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
     const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         const CBuilding* b = map.BuildingReg.Buildings[k];
@@ -37,12 +33,16 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
         float mx = gx, my = gy;
         if (mark) b->QuestMarkTopLeft(mark->width, mark->height, &mx, &my);
         const float sx = gx + map.Camera.CameraX, sy = gy + map.Camera.CameraY;
-        // The mark in view: below the screen's top and clear of the HUD.
+        // A giver in sight keeps its mark inside the screen and clear of the HUD, where a click on it
+        // opens the quest: no pointer leads there. (A screen too small to hold the mark clear of
+        // the HUD leaves the pointer.)
         const float markX = mx + map.Camera.CameraX, markY = my + map.Camera.CameraY;
         const bool markClear =
-            !mark || (markY >= 0.0f && !quest_way::HudCovers(map, markX, markY, static_cast<float>(mark->width),
-                                                             static_cast<float>(mark->height)));
-        if (markClear && quest_way::InView(sx, sy, -1.0e9f, h - ScaleY(kWayInViewBottom))) continue;
+            !mark || (markX >= 0.0f && markY >= 0.0f && markX + static_cast<float>(mark->width) <= w + 0.5f &&
+                      markY + static_cast<float>(mark->height) <= h + 0.5f &&
+                      !quest_way::HudCovers(map, markX, markY, static_cast<float>(mark->width),
+                                            static_cast<float>(mark->height)));
+        if (markClear && b->IsInSight()) continue;
         const quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
         if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         GiverPointer p;

@@ -16,7 +16,8 @@ struct GiverPointer {
     float markTop = 0.0f;                // the top of its mark on the map
 };
 
-// The pointers of the givers with a waiting quest that stand out of view, in building order.
+// The pointers of the givers with a waiting quest that stand out of sight (the middle of the
+// giver's picture off the screen), in building order.
 std::vector<GiverPointer> FindGiverPointers(CMap& map);
 // Draws them at the map's alpha.
 void DrawGiverPointers(CMap& map, float alpha);

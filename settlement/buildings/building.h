@@ -308,8 +308,11 @@ public:
     // --- Its pictures (building_sprites.cpp) ---
     // The map position of the centre of the picture it shows now.
     void GetSpriteCentre(float* px, float* py) const;
+    // Whether the middle of its picture lies on the screen: the player sees it (building_overlays.cpp).
+    bool IsInSight() const;
     // The map point of the top-left corner of the giver's mark (a picture of the size given), high
-    // over the big bubble and bobbing with it (building_overlays.cpp).
+    // over the big bubble and bobbing with it; while the giver is in sight the mark keeps inside the
+    // screen and clear of the HUD (building_overlays.cpp).
     void QuestMarkTopLeft(int32_t width, int32_t height, float* x, float* y) const;
     // The height of what it shows now (the built picture even while damaged, or the site picture
     // when that is taller); 0 without kind or level.

@@ -30,6 +30,7 @@
 #include "world/map_trade.h"
 #include "world/map_units.h"
 #include "world/records/quest.h"
+#include "world/records/quest_draw.h"
 
 namespace {
 constexpr float kOverlaysPi = 3.14159265358979f;
@@ -138,18 +139,36 @@ void CBuilding::QuestBubbleCentre(int32_t k, float* x, float* y) const {
     *y += kOffsets[k][1] * H / 768.0f + bob * QuestSignOffsets[k][1];
 }
 
+bool CBuilding::IsInSight() const {
+    if (!g_pMap) return false;
+    float x = 0.0f, y = 0.0f;
+    GetSpriteCentre(&x, &y);
+    x += WorldCamera().CameraX;
+    y += WorldCamera().CameraY;
+    return x >= 0.0f && x < OverlaysScreenW() && y >= 0.0f && y < OverlaysScreenH();
+}
+
 void CBuilding::QuestMarkTopLeft(int32_t width, int32_t height, float* x, float* y) const {
     QuestBubbleCentre(2, x, y);
     *x = std::trunc(*x - static_cast<float>(width) * 0.5f);
     *y = std::trunc(*y - 20.0f * OverlaysScreenH() / 768.0f - static_cast<float>(height));
-    // A giver near the map's top edge: with the view as high as it goes, no scroll brings its mark
-    // down from above the screen or from under the HUD's top, so the mark comes down below them.
-    CMapControlsHooks* controls = g_pMap ? g_pMap->Controls() : nullptr;
-    if (!controls || WorldCamera().CameraY < -0.5f) return;
+    // A giver in sight keeps its mark in sight: a mark that would stand past the screen's sides or
+    // above its top (a giver near the top edge, or at the map's top with the view as high as it
+    // goes), or under a piece of the HUD, comes in beside it, below the HUD's top or above its
+    // bottom bar. Out of sight the mark stays over the giver, and a pointer at the screen's edge
+    // leads there.
+    if (!IsInSight()) return;
     const float cameraX = WorldCamera().CameraX, cameraY = WorldCamera().CameraY;
-    auto sx = static_cast<int32_t>(*x + cameraX), sy = std::max(static_cast<int32_t>(*y + cameraY), 0);
-    controls->KeepClearOfHud(width, height, &sx, &sy);
-    *y = std::max(*y, static_cast<float>(sy) - cameraY);
+    const auto x0 = static_cast<int32_t>(*x + cameraX), y0 = static_cast<int32_t>(*y + cameraY);
+    int32_t sx = std::clamp(x0, 0, std::max(static_cast<int32_t>(OverlaysScreenW()) - width, 0));
+    int32_t sy = std::max(y0, 0);
+    if (CMapControlsHooks* controls = g_pMap->Controls()) controls->KeepClearOfHud(width, height, &sx, &sy);
+    // Nor under the running quests' icons in the column at the screen's left edge, where a click
+    // opens their quests.
+    const MapHintArea::Rect column = QuestColumnBox(WorldQuestLog());
+    if (column.right > column.left && column.Overlaps({sx, sy, sx + width, sy + height})) sx = column.right;
+    if (sx != x0) *x = static_cast<float>(sx) - cameraX;
+    if (sy != y0) *y = static_cast<float>(sy) - cameraY;
 }
 
 void CBuilding::DrawIconRow(const BuildingPassLook& look, const TextureRecord* body, bool raised) {

@@ -5,12 +5,9 @@
 
 #include <cmath>
 
-#include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "game/tips/tips.h"
 #include "game/windows/menu.h"
-#include "interaction/quest_giver_way.h"
-#include "interaction/quest_way_edge.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -91,71 +88,6 @@ TEST_F(QuestGiverPressTest, TheWindowThePressOpensLeavesTheMapWithoutAHeldButton
     EXPECT_EQ(map.Acts.DragScrolling, 0);
     EXPECT_FLOAT_EQ(map.Camera.CameraX, cameraX);
     EXPECT_FLOAT_EQ(map.Camera.CameraY, cameraY);
-}
-
-// A giver's mark near the screen's top, its tip above the screen, brings a pointer to the top edge
-// that reaches over the part of the giver's sign in sight (the mark and the bubbles under it): a
-// click there opens the quest at once, as a click on any mark the player sees does, and glides
-// nothing.
-TEST_F(QuestGiverPressTest, AMarkInSightOpensItsQuestAtTheFirstClickThoughAPointerStandsOverIt) {
-    CMap& map = *g_pMap;
-    e2e::AnswerWindowsAndTips();
-    ASSERT_EQ(g_pScene->MenuCount(), 0);
-    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
-    ASSERT_NE(hall, nullptr);
-    CQuest* quest = nullptr;
-    for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
-        if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
-            quest = map.QuestLog.Quests[k];
-    ASSERT_NE(quest, nullptr);
-    quest->IsActive = 1;
-    quest->IsOffered = 1;
-    quest->OfferMode = 2;
-    hall->SetLinkedQuest(quest->Id);
-    const TextureRecord* mark =
-        g_pScene->GetTextureImage(map.Records.GetInterfaceSprite(InterfaceEntry::QuestGiverMark));
-    ASSERT_NE(mark, nullptr);
-    float px = 0.0f, py = 0.0f;
-    hall->GetSpriteCentre(&px, &py);
-    map.Camera.CameraX = std::round(400.0f - px);
-    map.Camera.CameraY = std::round(300.0f - py);
-    e2e::StepGameScreen(30);  // the signs fade in
-    // The view lowered until the mark's tip leaves the screen's top, then a point of the sign in
-    // sight, clear of the HUD, that the pointer's press would take too.
-    int32_t x = -1, y = -1;
-    for (int32_t lift = 0; lift < 40 && x < 0; ++lift) {
-        for (int32_t shift = -240; shift <= 240 && x < 0; shift += 40) {
-            map.Camera.CameraX = std::round(400.0f + static_cast<float>(shift) - px);
-            float mx = 0.0f, my = 0.0f;
-            hall->QuestMarkTopLeft(mark->width, mark->height, &mx, &my);
-            map.Camera.CameraY = std::round(-my - 2.0f - static_cast<float>(lift));
-            hall->QuestMarkTopLeft(mark->width, mark->height, &mx, &my);
-            const auto left = static_cast<int32_t>(mx + map.Camera.CameraX);
-            const auto top = static_cast<int32_t>(my + map.Camera.CameraY);
-            const auto both = [&](int32_t sx, int32_t sy) {
-                return sy >= 0 &&
-                       !quest_way::HudCovers(map, static_cast<float>(sx), static_cast<float>(sy), 1.0f, 1.0f) &&
-                       GiverPointerAt(map, sx, sy) >= 0 &&
-                       hall->HitQuestBubbles(static_cast<int32_t>(static_cast<float>(sx) - map.Camera.CameraX),
-                                             static_cast<int32_t>(static_cast<float>(sy) - map.Camera.CameraY));
-            };
-            for (int32_t sy = std::max(top, 4); sy < top + mark->height + 60 && x < 0; sy += 2)
-                for (int32_t sx = left + 4; sx < left + mark->width - 4 && x < 0; sx += 2)
-                    if (both(sx, sy) && both(sx - 3, sy) && both(sx + 3, sy) && both(sx, sy - 3) && both(sx, sy + 3)) {
-                        x = sx;
-                        y = sy;
-                    }
-        }
-    }
-    ASSERT_GE(x, 0) << "no view shows the mark under its pointer";
-    const float cameraX = map.Camera.CameraX, cameraY = map.Camera.CameraY;
-    e2e::DrawRootFrame(*GetAppRoot());
-    e2e::ClickAt(x, y);
-    e2e::StepGameScreen(2);
-    EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "the click on the mark opened no quest window";
-    EXPECT_GT(map.Camera.CameraTargetX, 0.0f) << "the click set the view gliding";
-    EXPECT_EQ(map.Camera.CameraX, cameraX);
-    EXPECT_EQ(map.Camera.CameraY, cameraY);
 }
 
 }  // namespace

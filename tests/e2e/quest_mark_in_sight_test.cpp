@@ -1,0 +1,164 @@
+// What the player sees of a quest's way decides what a click does: a giver whose figure stands on
+// the screen wears its mark in sight, clear of the HUD, where one click opens its quest; only a
+// giver out of sight gets a pointer at the screen's edge, whose click glides the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/graphics/texture_record.h"
+#include "game/scene/scene.h"
+#include "game/tips/tips.h"
+#include "game/windows/menu.h"
+#include "interaction/quest_giver_way.h"
+#include "interaction/quest_way_edge.h"
+#include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/support/e2e_frames.h"
+#include "tests/support/e2e_input.h"
+#include "world/map.h"
+#include "world/map_camera.h"
+#include "world/map_quest_log.h"
+#include "world/map_records.h"
+#include "world/records/quest.h"
+#include "world/records/quest_draw.h"
+
+namespace {
+
+// The mark's badge: its middle this far below the picture's top (pixels).
+constexpr int32_t kBadgeY = 22;
+
+class QuestMarkInSightTest : public DemoLevelTest {
+protected:
+    QuestMarkInSightTest() : DemoLevelTest(u"quest mark in sight") {}
+
+    // The built building standing farthest in from the map's edges: any view of it is one the
+    // view's limits allow.
+    static CBuilding* InnermostBuilding(CMap& map) {
+        const Vector2f extent = map.Grid.PixelExtent();
+        CBuilding* best = nullptr;
+        float bestRoom = -1.0f;
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
+            if (!b || !b->IsBuilt() || IsFoundThingType(b->GetType()) || IsRoadType(b->GetType()) ||
+                !map.Grid.IsCellOpen(b->Col, b->Row))
+                continue;
+            float x = 0.0f, y = 0.0f;
+            b->GetSpriteCentre(&x, &y);
+            const float room = std::fmin(std::fmin(x, extent.x - x), std::fmin(y, extent.y - y));
+            if (room > bestRoom) {
+                best = b;
+                bestRoom = room;
+            }
+        }
+        return best;
+    }
+    // The view that shows the map point at the screen point.
+    static void Show(CMap& map, const Vector2f& at, float sx, float sy) {
+        map.Camera.CameraX = std::round(sx - at.x);
+        map.Camera.CameraY = std::round(sy - at.y);
+        map.Camera.CameraTargetX = map.Camera.CameraTargetY = 1.0f;  // no glide
+    }
+    static void CloseWindows() {
+        for (int32_t i = 0; i < 60 && g_pScene->MenuCount() > 0; ++i) {
+            e2e::FadeOutEveryWindow();
+            e2e::StepGameScreen(1);
+        }
+        e2e::AnswerWindowsAndTips();
+    }
+};
+
+struct ScreenCase {
+    const char* where;
+    float x, y;  // where the middle of the giver's figure (or the place) stands on the 1024 x 768 screen
+    bool inSight;
+};
+
+// The giver's figure near each edge and under each part of the HUD: the mark keeps in sight where a
+// click opens the quest at once; out of sight the pointer takes the click and glides.
+TEST_F(QuestMarkInSightTest, AGiverInSightWearsItsMarkWhereOneClickOpensTheQuest) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    CBuilding* giver = InnermostBuilding(map);
+    ASSERT_NE(giver, nullptr);
+    CQuest* quest = nullptr;
+    for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
+        if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
+            quest = map.QuestLog.Quests[k];
+    ASSERT_NE(quest, nullptr);
+    const TextureRecord* mark =
+        g_pScene->GetTextureImage(map.Records.GetInterfaceSprite(InterfaceEntry::QuestGiverMark));
+    ASSERT_NE(mark, nullptr);
+    float gx = 0.0f, gy = 0.0f;
+    giver->GetSpriteCentre(&gx, &gy);
+
+    // A running quest's icons in the column at the screen's left edge, where a click opens that
+    // quest: a giver's mark beside them keeps off them.
+    const MapHintArea::Rect column = QuestColumnBox(map.QuestLog);
+    ASSERT_GT(column.right, column.left) << "no running quest shows its icon";
+    const std::vector<ScreenCase> cases = {
+        {"in the screen's middle", 512.0f, 400.0f, true},
+        {"beside a running quest's icon", 10.0f, static_cast<float>(column.top) + 70.0f, true},
+        {"near the top edge", 260.0f, 24.0f, true},
+        {"under the HUD's top ornament", 512.0f, 40.0f, true},
+        {"under the HUD's top right panel", 880.0f, 40.0f, true},
+        {"just below the HUD's top", 300.0f, 110.0f, true},
+        {"near the left edge", 6.0f, 420.0f, true},
+        {"near the right edge", 1018.0f, 420.0f, true},
+        {"under the bottom bar", 600.0f, 740.0f, true},
+        {"above the screen", 512.0f, -140.0f, false},
+        {"left of the screen", -120.0f, 400.0f, false},
+        {"right of the screen", 1160.0f, 400.0f, false},
+        {"below the screen", 512.0f, 900.0f, false}};
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        quest->IsActive = 1;
+        quest->IsOffered = 1;
+        quest->OfferMode = 2;
+        quest->IsStarted = 0;
+        quest->GiverBuildingId = giver->Id;
+        giver->SetLinkedQuest(quest->Id);
+        e2e::StepGameScreen(30);  // the signs fade in
+        Show(map, {gx, gy}, c.x, c.y);
+        const float cameraX = map.Camera.CameraX, cameraY = map.Camera.CameraY;
+        const std::vector<GiverPointer> pointers = FindGiverPointers(map);
+        if (!c.inSight) {
+            ASSERT_EQ(pointers.size(), 1U) << "no pointer toward the giver out of sight";
+            e2e::DrawRootFrame(*GetAppRoot());
+            e2e::ClickAt(static_cast<int32_t>(pointers[0].x), static_cast<int32_t>(pointers[0].y));
+            EXPECT_EQ(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr) << "the pointer opened the quest";
+            EXPECT_LE(map.Camera.CameraTargetX, 0.0f) << "the pointer set no glide";
+            CloseWindows();
+            continue;
+        }
+        EXPECT_TRUE(pointers.empty()) << "a pointer at (" << pointers[0].x << ", " << pointers[0].y
+                                      << ") though the giver stands in sight";
+        // The mark whole on the screen, clear of the HUD.
+        float mx = 0.0f, my = 0.0f;
+        giver->QuestMarkTopLeft(mark->width, mark->height, &mx, &my);
+        const float left = mx + cameraX, top = my + cameraY;
+        const auto w = static_cast<float>(mark->width), h = static_cast<float>(mark->height);
+        EXPECT_GE(left, 0.0f);
+        EXPECT_LE(left + w, 1024.0f);
+        EXPECT_GE(top, 0.0f);
+        EXPECT_LE(top + h, 768.0f);
+        EXPECT_FALSE(quest_way::QuestColumnCovers(map, left, top, w, h)) << "a quest's icon covers the mark";
+        EXPECT_FALSE(quest_way::HudCovers(map, left, top, w, h))
+            << "the HUD covers the mark at (" << left << ", " << top << ")";
+        // One click on its badge opens the quest and leaves the view where it stands.
+        const auto x = static_cast<int32_t>(left + w * 0.5f), y = static_cast<int32_t>(top) + kBadgeY;
+        e2e::DrawRootFrame(*GetAppRoot());
+        e2e::ClickAt(x, y);
+        EXPECT_NE(g_pScene->FindMenu(MENU_TYPE_QUEST_ANNOUNCE), nullptr)
+            << "the click at (" << x << ", " << y << ") opened no quest window";
+        EXPECT_GT(map.Camera.CameraTargetX, 0.0f) << "the click set the view gliding";
+        EXPECT_EQ(map.Camera.CameraX, cameraX);
+        EXPECT_EQ(map.Camera.CameraY, cameraY);
+        CloseWindows();
+    }
+}
+
+}  // namespace
