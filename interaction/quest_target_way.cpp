@@ -26,6 +26,24 @@ constexpr int32_t kTargetWoodRoad = 8, kTargetStoneRoad = 9, kTargetSwamp = 11;
 
 namespace {
 
+// The quest's places wear marks: all but the road's and the swamp's cells, which glow on the
+// ground.
+bool WearsMarks(const CQuest& quest) {
+    return quest.GoalKind != kTargetWoodRoad && quest.GoalKind != kTargetStoneRoad && quest.GoalKind != kTargetSwamp;
+}
+
+// Whether the player sees the place at the map point: in the clear part of the screen, out from
+// under the HUD and the quest column, and, for a place that wears a mark, with room there for its
+// mark (which `markAt` receives).
+bool PlaceSeen(CMap& map, const TextureRecord* mark, bool wearsMark, const Vector2f& at, quest_way::EdgePoint* markAt) {
+    const float sx = at.x + map.Camera.CameraX, sy = at.y + map.Camera.CameraY;
+    if (!quest_way::InView(sx, sy, quest_way::ClearTop(), quest_way::ClearBottom()) ||
+        quest_way::HudCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f) ||
+        quest_way::QuestColumnCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f))
+        return false;
+    return !wearsMark || !mark || quest_way::MarkNear(map, *mark, sx, sy, markAt);
+}
+
 // The pointers beside those toward the givers, which keep their places.
 std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<GiverPointer>& givers) {
     std::vector<TargetPointer> pointers;
@@ -41,16 +59,17 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
         CQuest* quest = map.QuestLog.GetQuestByRef(position);
         if (!quest) continue;
         const std::vector<Vector2f> places = QuestTargetPoints(map, *quest);
+        const bool wearsMarks = WearsMarks(*quest);
+        // The nearest place out of sight. The places that wear marks each show theirs or lead a
+        // pointer there; the cells that glow on the ground lead one only while none of them shows.
         bool seen = false;
         const Vector2f* nearest = nullptr;
         float best = 0.0f;
         for (const Vector2f& at : places) {
-            const float sx = at.x + map.Camera.CameraX, sy = at.y + map.Camera.CameraY;
-            if (quest_way::InView(sx, sy, quest_way::ClearTop(), quest_way::ClearBottom()) &&
-                !quest_way::HudCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f) &&
-                !quest_way::QuestColumnCovers(map, sx - 8.0f, sy - 8.0f, 16.0f, 16.0f)) {
+            quest_way::EdgePoint markAt;
+            if (PlaceSeen(map, mark, wearsMarks, at, &markAt)) {
                 seen = true;
-                break;
+                continue;
             }
             const float d = (at.x - mx) * (at.x - mx) + (at.y - my) * (at.y - my);
             if (!nearest || d < best) {
@@ -58,7 +77,7 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
                 best = d;
             }
         }
-        if (seen || !nearest) continue;
+        if (!nearest || (seen && !wearsMarks)) continue;
         const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
         quest_way::EdgePoint e = quest_way::EdgeToward(map, tx, ty);
         quest_way::KeepApart(map, &e, standing, tx, ty);
@@ -96,25 +115,19 @@ std::vector<TargetPointer> FindTargetMarks(CMap& map) {
     if (!mark || !g_pScene) return marks;
     for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
         CQuest* quest = map.QuestLog.GetQuestByRef(position);
-        if (!quest || quest->GoalKind == kTargetWoodRoad || quest->GoalKind == kTargetStoneRoad ||
-            quest->GoalKind == kTargetSwamp)
-            continue;
+        if (!quest || !WearsMarks(*quest)) continue;
         for (const Vector2f& at : QuestTargetPoints(map, *quest)) {
-            const quest_way::EdgePoint e =
-                quest_way::MarkOver(*mark, at.x + map.Camera.CameraX, at.y + map.Camera.CameraY);
+            // A mark over a place in sight gives way to a panel opened over it.
+            quest_way::EdgePoint e;
+            if (!PlaceSeen(map, mark, true, at, &e)) continue;
             float box[4];
-            quest_way::MarkOverBox(*mark, e, box);
-            if (box[1] < quest_way::ClearTop() || box[1] + box[3] > quest_way::ClearBottom() ||
-                !quest_way::InView(box[0], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
-                !quest_way::InView(box[0] + box[2], box[1], quest_way::ClearTop(), quest_way::ClearBottom()) ||
-                quest_way::HudCovers(map, box[0], box[1], box[2], box[3]) ||
-                quest_way::QuestColumnCovers(map, box[0], box[1], box[2], box[3]) ||
-                quest_way::BoxHidesReadable(map, box))
-                continue;
+            quest_way::PointerBox(*mark, e, box);
+            if (quest_way::BoxHidesReadable(map, box)) continue;
             TargetPointer p;
             p.questId = quest->Id;
             p.x = e.x;
             p.y = e.y;
+            p.angle = e.angle;
             p.targetX = at.x;
             p.targetY = at.y;
             marks.push_back(p);

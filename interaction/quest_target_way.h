@@ -4,9 +4,8 @@
 
 class CMap;
 
-// The way to a running quest's places while none of them shows: at the screen's edge the giver's
-// mark with the quest's portrait on its badge, turned toward the nearest place; a click glides the
-// view there.
+// The way to a running quest's places out of sight: at the screen's edge the giver's mark with the
+// quest's portrait on its badge, turned toward the nearest of them; a click glides the view there.
 struct TargetPointer {
     int32_t questId = -1;
     float x = 0.0f, y = 0.0f;              // the pointer's middle on the screen
@@ -14,11 +13,15 @@ struct TargetPointer {
     float targetX = 0.0f, targetY = 0.0f;  // the nearest place on the map
 };
 
-// The pointers of the running quests none of whose places is in view, in the journal's order.
+// The pointers of the running quests with a place out of sight, in the journal's order: a place
+// that wears a mark is out of sight while its mark has no room in the clear part of the screen;
+// the road's and the swamp's cells, which glow on the ground, lead a pointer only while none of
+// them shows.
 std::vector<TargetPointer> FindTargetPointers(CMap& map);
-// The marks over the running quests' places in view, one upright over each place whose quest
-// asks for a building or a thing (the road and the swamp quests' cells glow on the ground instead),
-// where the HUD leaves it whole; the pointer fields give the mark's badge and the place.
+// The marks over the running quests' places in sight, one over each place whose quest asks for a
+// building or a thing (the road and the swamp quests' cells glow on the ground instead): upright
+// above it, or turned to point at it from a side or from below where the screen's edge or the HUD
+// leaves no room above; the pointer fields give the mark's badge, its turn and the place.
 std::vector<TargetPointer> FindTargetMarks(CMap& map);
 // Draws the marks and the pointers at the map's alpha.
 void DrawTargetPointers(CMap& map, float alpha);

@@ -162,6 +162,27 @@ EdgePoint MarkOver(const TextureRecord& mark, float sx, float sy) {
     return {sx, sy - k * static_cast<float>(mark.height - kWayBadgeY), 0.0f};
 }
 
+bool MarkNear(CMap& map, const TextureRecord& mark, float sx, float sy, EdgePoint* out) {
+    constexpr float kQuarter = 0.785398163f;
+    // Upright first, then leaning a quarter turn at a time either way, from beside it to below it.
+    static constexpr float kTurns[] = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f};
+    const float reach = ScaleX(1.0f) * static_cast<float>(mark.height - kWayBadgeY);
+    const float left = ScaleX(24.0f), right = ScreenW() - left, top = ClearTop(), bottom = ClearBottom();
+    for (const float turn : kTurns) {
+        const float a = turn * kQuarter;
+        // The arrow runs from the badge's middle along (-sin a, cos a) to its tip on the place.
+        const EdgePoint p{sx + std::sin(a) * reach, sy - std::cos(a) * reach, a};
+        float box[4];
+        PointerBox(mark, p, box);
+        if (box[0] < left || box[0] + box[2] > right || box[1] < top || box[1] + box[3] > bottom ||
+            HudCovers(map, box[0], box[1], box[2], box[3]) || QuestColumnCovers(map, box[0], box[1], box[2], box[3]))
+            continue;
+        *out = p;
+        return true;
+    }
+    return false;
+}
+
 void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
     const float k = ScaleX(1.0f);
     box[0] = p.x - k * static_cast<float>(mark.width) * 0.5f;

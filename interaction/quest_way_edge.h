@@ -47,6 +47,11 @@ TextureRecord* Mark(CMap& map);
 EdgePoint MarkOver(const TextureRecord& mark, float sx, float sy);
 // The screen rectangle the mark covers standing so (x, y, width, height).
 void MarkOverBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);
+// The mark over a place seen at the screen point, its tip on it: upright above it, or, where the
+// screen's sides, the HUD or the quest column leave no room there, turned to point at it from a
+// side or from below, its badge upright. False when no way of standing keeps the whole mark in the
+// clear part of the screen.
+bool MarkNear(CMap& map, const TextureRecord& mark, float sx, float sy, EdgePoint* out);
 // The screen rectangle the mark turned at the pointer covers, its upright badge with it (x, y,
 // width, height).
 void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]);

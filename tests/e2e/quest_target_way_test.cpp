@@ -168,12 +168,21 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         bool shown = false;
         for (const Vector2f& at : QuestTargetPoints(map, *quest)) shown = shown || InClearView(map, at);
         EXPECT_TRUE(shown) << "no place of the quest stands in the clear view after the glide";
-        EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the pointer stays with a place in view";
         // In view the place wears the mark itself, tip down over it (the road's and the swamp's
-        // cells glow on the ground instead).
+        // cells glow on the ground instead). A pointer left leads to another place, out of sight.
         const std::vector<TargetPointer> marks = FindTargetMarks(map);
         const TargetPointer* mark = PointerOf(marks, quest->Id);
         const bool onGround = c.quest == 104 || c.quest == 110;
+        const TargetPointer* left = PointerOf(FindTargetPointers(map), quest->Id);
+        if (onGround) {
+            EXPECT_EQ(left, nullptr) << "the pointer stays with a place in view";
+        }
+        for (const TargetPointer& m : marks) {
+            if (left && m.questId == quest->Id) {
+                EXPECT_FALSE(m.targetX == left->targetX && m.targetY == left->targetY)
+                    << "the pointer leads to a place that wears its mark";
+            }
+        }
         EXPECT_EQ(mark != nullptr, !onGround) << "a place in view wears no mark";
         if (mark) {
             EXPECT_TRUE(InClearView(map, {mark->targetX, mark->targetY}));
