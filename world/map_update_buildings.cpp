@@ -124,6 +124,11 @@ void BuildingsQuest132(CMap& map, float dt, int32_t obeliskId) {
 }  // namespace
 
 void WorldStepBuildings(CMap& map, float dt, WorldStepMarks& marks) {
+    // Each city hall names itself the hall as it updates, so a village with two names the last one
+    // by the end of the step. A building that measures its road link during the step (the first
+    // step after a load, when no hall is named yet) measured it to whichever hall updated before
+    // it: when the step ends naming another hall than it began with, every link is measured again.
+    const int32_t hallBefore = map.BuildingReg.CityHallId;
     for (int32_t i = 0; i < map.BuildingReg.Buildings.count;) {
         CBuilding* b = map.BuildingReg.Buildings[i];
         if (!b) {
@@ -149,6 +154,9 @@ void WorldStepBuildings(CMap& map, float dt, WorldStepMarks& marks) {
         if (b->IsSelected) marks.buildingSelected = 1;
         ++i;
     }
+    if (map.BuildingReg.CityHallId != hallBefore)
+        for (int32_t i = 0; i < map.BuildingReg.Buildings.count; ++i)
+            if (CBuilding* b = map.BuildingReg.Buildings[i]) b->UpdateConnection();
 }
 
 void WorldStepQuestRules(CMap& map, float dt, const WorldStepMarks& marks) {

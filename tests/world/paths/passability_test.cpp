@@ -165,6 +165,34 @@ TEST_F(PassabilityTest, RoadsFromTheCityHallAdvanceTheTwoRoadQuests) {
     EXPECT_EQ(map_.QuestLog.FindQuestById(108)->Progress, 1);
 }
 
+// A village with two city halls (the one it began with and the one the player built later) whose
+// buildings measure their links to the last: a building listed between the two, linked by road to
+// the later hall alone, is linked still after a load, when no hall is named yet and its link is
+// measured again in the first step (it read "needs a road to the City hall" until a road changed).
+TEST_F(PassabilityTest, AfterALoadALinkIsMeasuredToTheHallTheVillageNamesNotToTheFirstHallListed) {
+    LayOutGrid(16, 16);
+    const int32_t hallKind = AddKind(1, 2, 6);
+    CBuilding* first = Place(hallKind, 12, 12);
+    const int32_t shopKind = AddKind(2, 2, 14);
+    map_.BuildingReg.BuildingDescs[shopKind]->Levels[0]->AccessType = 1;
+    CBuilding* shop = Place(shopKind, 3, 4);
+    for (int32_t k = 2; k < 4; ++k) CellAt(3, 4, k, 1)->RoadWood = 1;
+    const Point2i at = map_.Grid.OffsetCell(3, 4, 4, 0);
+    CBuilding* later = Place(hallKind, at.x, at.y);
+    map_.Update(0.0f);
+    ASSERT_EQ(map_.BuildingReg.CityHallId, later->Id);
+    ASSERT_NE(map_.BuildingReg.CityHallId, first->Id);
+    RebuildPassability(map_);
+    ASSERT_EQ(CBuildingTestAccess(*shop).Connection, 1);
+    // What a load leaves: links and the hall not yet known.
+    CBuildingTestAccess(*shop).Connection = -1;
+    map_.BuildingReg.CityHallId = -1;
+    map_.Update(0.0f);
+    EXPECT_EQ(map_.BuildingReg.CityHallId, later->Id);
+    EXPECT_EQ(CBuildingTestAccess(*shop).Connection, 1);
+    EXPECT_EQ(shop->IsConnected(), 1);
+}
+
 TEST_F(PassabilityTest, AVillagerStepsToWaterOnlyBetweenFacingSubCells) {
     LayOutGrid(10, 10);
     const int32_t n = map_.Grid.InnerCount;  // 5
