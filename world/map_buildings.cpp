@@ -30,7 +30,7 @@ void MapBuildings::ListBuildingDescsOfScience(int32_t scienceId, TArray<int32_t>
 
 bool MapBuildings::HasBuildingOfDesc(int32_t descIndex) {
     for (int32_t k = 0; k < Buildings.count; ++k)
-        if (Buildings[k] && Buildings[k]->DescIndex == descIndex) return true;
+        if (Buildings[k] && Buildings[k]->DescIndex == descIndex && Buildings[k]->IsBuilt()) return true;
     return false;
 }
 

@@ -33,6 +33,8 @@ struct MapBuildings {
     int32_t FindBuildingDescByType(int32_t typeCode);
     int32_t FindBuildingDescIndex(const CBuildingDesc* desc);
     void ListBuildingDescsOfScience(int32_t scienceId, TArray<int32_t>* out);
+    // A finished building of the kind: a construction site, even one begun, does not count, as the
+    // conditions that ask for a building count only finished ones.
     bool HasBuildingOfDesc(int32_t descIndex);
     // One kind of the type code, drawn with the main generator; -1 when there is none.
     int32_t RandomBuildingDesc(int32_t typeCode);

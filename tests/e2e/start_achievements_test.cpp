@@ -1,7 +1,8 @@
 // The demo's achievements as a new village meets them: none is met by what the village lands with
 // or by what it does by itself in its first minutes, and each one's line on the achievements screen
 // names its target and, where the village counts something towards it from the start, the count
-// still to do.
+// still to do. Their texts tell the player the truth: a status says what is left, a greyed one's
+// line says which achievement opens it, and a reward's card names the achievement that earned it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "game/scene/scene.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_input.h"
+#include "world/effects/card_effects.h"
 #include "world/map.h"
 #include "world/records/achivment_desc.h"
 
@@ -114,6 +116,70 @@ TEST_F(StartAchievementsTest, EachAchievementAsksForWhatItsLineNames) {
         EXPECT_EQ(a->IsMet, 0) << "achievement " << a->Id << " met by the village left to itself, counting "
                                << a->GetCounter() << " of " << a->Target;
     }
+}
+
+std::u16string Text(int32_t id) {
+    const char16_t* text = g_pScene->GetText(id);
+    return text ? text : u"";
+}
+
+bool Holds(const std::u16string& line, const std::u16string& part) { return line.find(part) != std::u16string::npos; }
+
+// While an achievement is watched the screen shows its status: for one that counts up, the count
+// still to do ("to" something, or "more"), never a count that reads as done. One not watched from
+// the start is greyed with no status: its line names the achievement whose earning opens it.
+TEST_F(StartAchievementsTest, StatusSaysWhatIsLeftAndAGreyedLineSaysWhatOpensIt) {
+    CMap& map = *g_pMap;
+    for (int32_t k = 0; k < map.Records.Achievements.count; ++k) {
+        CAchivmentDesc* a = map.Records.Achievements[k];
+        a->ResolveTexts();
+        const std::u16string status = Text(a->StatusTextId);
+        SCOPED_TRACE("achievement " + std::to_string(a->Id) + ": " + Narrow(status));
+        switch (a->Kind) {
+            case kNoRevolt:
+            case kNoSwamp:
+            case kNoLava:
+            case kNothingLeftToLearn:
+                break;
+            default:
+                EXPECT_TRUE(Holds(status, u" to ") || Holds(status, u"more")) << "its status reads as done";
+                break;
+        }
+        if (a->InitiallyActive) continue;
+        const CAchivmentDesc* lead = nullptr;
+        for (int32_t j = 0; j < map.Records.Achievements.count && !lead; ++j)
+            for (int32_t f = 0; f < map.Records.Achievements[j]->FollowUpIds.count; ++f)
+                if (map.Records.Achievements[j]->FollowUpIds[f] == a->Id) lead = map.Records.Achievements[j];
+        ASSERT_NE(lead, nullptr) << "nothing opens it";
+        const std::u16string leadTitle = Text(lead->TitleTextId);
+        ASSERT_FALSE(leadTitle.empty());
+        EXPECT_TRUE(Holds(Text(a->DescTextId), leadTitle))
+            << "its greyed line does not say that " << Narrow(leadTitle) << " opens it";
+    }
+}
+
+// Each reward, as the game hands it out once its notice has come: the notice's line and the card
+// that shows what is given both name the achievement earned.
+TEST_F(StartAchievementsTest, ARewardsNoticeAndCardNameTheAchievementEarned) {
+    CMap& map = *g_pMap;
+    int32_t cards = 0;
+    for (int32_t k = 0; k < map.Records.Achievements.count; ++k) {
+        CAchivmentDesc* a = map.Records.Achievements[k];
+        a->ResolveTexts();
+        const std::u16string title = Text(a->TitleTextId);
+        SCOPED_TRACE("achievement " + std::to_string(a->Id) + ": " + Narrow(title));
+        ASSERT_FALSE(title.empty());
+        EXPECT_TRUE(Holds(Text(a->DoneTextId), title)) << "its notice does not name it";
+        const int32_t before = map.EffectLists.ScreenEffects.count;
+        a->Grant();
+        if (map.EffectLists.ScreenEffects.count == before) continue;  // no reward
+        const auto* card =
+            dynamic_cast<const CObjectEffect*>(map.EffectLists.ScreenEffects[map.EffectLists.ScreenEffects.count - 1]);
+        ASSERT_NE(card, nullptr);
+        ++cards;
+        EXPECT_TRUE(Holds(card->detail, title)) << "its card says only " << Narrow(card->detail);
+    }
+    EXPECT_GE(cards, 18) << "the rewards of the twelve trophies and the six bonuses";
 }
 
 }  // namespace

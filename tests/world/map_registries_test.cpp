@@ -195,13 +195,36 @@ TEST_F(MapRegistriesTest, DescriptionLookups) {
     kind->Profession = 2;
     map_.UnitReg.UnitDescs.Add(kind);
     EXPECT_EQ(map_.UnitReg.RandomUnitDesc(2), 0);
+}
 
-    auto* placed = new CBuilding;
-    placed->Id = 1;
-    placed->DescIndex = 3;
-    map_.BuildingReg.AddBuilding(placed);
-    EXPECT_TRUE(map_.BuildingReg.HasBuildingOfDesc(3));
-    EXPECT_FALSE(map_.BuildingReg.HasBuildingOfDesc(0));
+// The science window shows a needed building as there only while one of its kind stands finished:
+// a construction site, at any progress, is not yet the building the science asks for.
+TEST_F(MapRegistriesTest, OnlyAFinishedBuildingIsABuildingOfItsKind) {
+    auto* well = new CBuildingDesc;
+    well->Levels.Add(new CBuildingLevelDesc());
+    well->Levels[0]->Work = 10.0f;
+    map_.BuildingReg.BuildingDescs.Add(new CBuildingDesc);
+    map_.BuildingReg.BuildingDescs.Add(well);
+    struct Case {
+        const char* name;
+        bool placed;
+        float progress;
+        bool counts;
+    };
+    for (const Case& c : {Case{"no well", false, 0.0f, false}, Case{"a site at 0%", true, 0.0f, false},
+                          Case{"a site half done", true, 5.0f, false}, Case{"a finished well", true, 10.0f, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.placed) {
+            auto* b = new CBuilding;
+            b->Id = 1;
+            b->DescIndex = 1;
+            b->Progress = c.progress;
+            map_.BuildingReg.AddBuilding(b);
+        }
+        EXPECT_EQ(map_.BuildingReg.HasBuildingOfDesc(1), c.counts);
+        EXPECT_FALSE(map_.BuildingReg.HasBuildingOfDesc(0));
+        if (c.placed) map_.BuildingReg.RemoveBuilding(1);
+    }
 }
 
 TEST_F(MapRegistriesTest, CheapestScienceSkipsRunningSlotsAndResearchedOnes) {

@@ -184,7 +184,7 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Open 3 strange finds. Earns the Treasure cairn."},
     {15, 7, 20, 1, 10, 0.0f, -1, "ACH_GATHERER", u"Hand of plenty", u"%d more acts of the hand",
      u"Work the hand of god 20 times. Earns the Shrine of plenty."},
-    {16, 3, 2, 1, 10, 0.0f, -1, "ACH_READY", u"Ready at hand", u"%d quests met when offered",
+    {16, 3, 2, 1, 10, 0.0f, -1, "ACH_READY", u"Ready at hand", u"%d quests to have done before they are offered",
      u"Have 2 quests already met when they are offered. Earns the Herald's horn."},
     {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field to tame",
      u"Tame every lava field on the island. Earns the Obsidian spire."},
@@ -361,6 +361,19 @@ Canvas DemoMedal(int32_t size, uint8_t r, uint8_t g, uint8_t b) {
     return c;
 }
 
+// The achievement that makes this one watched once it is earned, or null for one watched from the start.
+const DemoAchievement* DemoLeadingAchievement(const DemoAchievement& d) {
+    for (const DemoAchievement& lead : kDemoAchievements)
+        if (lead.followUp == d.id) return &lead;
+    return nullptr;
+}
+
+const char16_t* DemoAchievementTitle(int32_t id) {
+    for (const DemoAchievement& d : kDemoAchievements)
+        if (d.id == id) return d.title;
+    return u"";
+}
+
 }  // namespace
 
 // The gods speak as the pale spirit; the war lord and the victor through their envoy, whose red
@@ -403,9 +416,13 @@ std::u16string QuestAchievementTexts() {
     for (const DemoAchievement& d : kDemoAchievements) {
         const std::u16string k = DemoWide(d.key);
         t += k + u"=" + d.title + u"\r\n";
-        t += k + u"_DONE=" + d.title + u": the tribe grows\r\n";
+        t += k + u"_DONE=Achievement earned: " + d.title + u"! The tribe grows\r\n";
         t += k + u"_STATUS=" + d.status + u"\r\n";
-        t += k + u"_DESC=" + d.earnedBy + u"\r\n";
+        // The screen greys an achievement not yet watched and shows no status for it: its line
+        // says which achievement opens it.
+        const DemoAchievement* lead = d.active ? nullptr : DemoLeadingAchievement(d);
+        const std::u16string opens = lead ? u"Opens once " + std::u16string(lead->title) + u" is earned. " : u"";
+        t += k + u"_DESC=" + opens + d.earnedBy + u"\r\n";
     }
     t += u"\r\n[QuestText]\r\n";
     for (const DemoQuest& d : kDemoQuests) {
@@ -419,23 +436,29 @@ std::u16string QuestAchievementTexts() {
 
 std::u16string QuestObjectTexts() {
     // The found objects that announce the achievements' bonuses, and the freed soldier.
+    // A bonus's card names the achievement that earned it, as a trophy's does.
     static const struct {
         const char* key;
+        int32_t achievement;  // -1 none
         const char16_t* name;
         const char16_t* text;
     } kObjects[] = {
-        {"SPEED_UP_1", u"Swift sandals", u"The villagers walk faster."},
-        {"SPEED_UP_2", u"Wind boots", u"The villagers walk faster still."},
-        {"SPEED_UP_3", u"Wings of the messenger", u"The villagers walk fastest of all."},
-        {"STORAGE_1", u"Bigger baskets", u"The stores hold more of every good."},
-        {"STORAGE_2", u"Ox carts", u"The stores hold more still of every good."},
-        {"STORAGE_3", u"Great granary", u"The stores hold the most of every good."},
-        {"SOLDIER", u"Freed soldier", u"A soldier of the tribe, free again and back home."},
+        {"SPEED_UP_1", 11, u"Swift sandals", u"the villagers walk faster."},
+        {"SPEED_UP_2", 12, u"Wind boots", u"the villagers walk faster still."},
+        {"SPEED_UP_3", 13, u"Wings of the messenger", u"the villagers walk fastest of all."},
+        {"STORAGE_1", 22, u"Bigger baskets", u"the stores hold more of every good."},
+        {"STORAGE_2", 23, u"Ox carts", u"the stores hold more still of every good."},
+        {"STORAGE_3", 24, u"Great granary", u"the stores hold the most of every good."},
+        {"SOLDIER", -1, u"Freed soldier", u"A soldier of the tribe, free again and back home."},
     };
     std::u16string t;
     for (const auto& o : kObjects) {
         const std::u16string k = DemoWide(o.key);
-        t += k + u"_NAME=" + o.name + u"\r\n" + k + u"_DESC=" + o.text + u"\r\n";
+        const std::u16string earned =
+            o.achievement >= 0
+                ? u"A reward for the " + std::u16string(DemoAchievementTitle(o.achievement)) + u" achievement: "
+                : u"";
+        t += k + u"_NAME=" + o.name + u"\r\n" + k + u"_DESC=" + earned + o.text + u"\r\n";
     }
     return t;
 }
