@@ -92,7 +92,7 @@ TEST_F(HudTextTest, EachPeopleNumberSaysWhichNumberItIs) {
         std::u16string shown;
     } cases[] = {
         {InterfaceEntry::UnitCapacityText, 14, 25, u"Villagers 14/25"},
-        {InterfaceEntry::EvolutionText, 60, 2000, u"Population reached 60 of 2000"},
+        {InterfaceEntry::EvolutionText, 60, 2000, u"Prosperity 60 of 2000"},
     };
     for (const auto& c : cases) {
         char16_t line[1000] = {};
@@ -104,10 +104,11 @@ TEST_F(HudTextTest, EachPeopleNumberSaysWhichNumberItIs) {
     EXPECT_LE(g_pScene->GetTextWidth(hud_paint::kFont1, count), 72.0f / 0.95f);
     hud_paint::FormatTwoIntegers(count, InterfaceEntry::UnitCapacityText, 100, 120);
     EXPECT_LE(g_pScene->GetTextWidth(hud_paint::kFont1, count), 72.0f / 0.8f);
-    // The notices count the population up, the number the artifacts screen shows.
+    // The notices count up the prosperity (the points that open building kinds and sciences, not
+    // the villagers), the number the artifacts screen shows.
     const char16_t* title = g_pScene->GetText(WorldRecords().GetInterfaceSprite(InterfaceEntry::ProgressTitle));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(std::u16string(title), u"Population");
+    EXPECT_EQ(std::u16string(title), u"Prosperity");
 }
 
 }  // namespace

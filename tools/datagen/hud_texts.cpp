@@ -50,7 +50,7 @@ std::u16string HudGlobalTexts() {
 
 std::u16string HudSectionTexts() {
     return u"\r\n[Statistic]\r\n"
-           u"STATISTICS_TEXT_01=Population reached %d of %d\r\n"
+           u"STATISTICS_TEXT_01=Prosperity %d of %d\r\n"
            u"STATISTICS_TEXT_02=Buildings\r\n"
            u"STATISTICS_TEXT_03=Villagers\r\n"
            u"STATISTICS_TEXT_04=Sciences learned\r\n"

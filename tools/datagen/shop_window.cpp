@@ -105,8 +105,8 @@ std::u16string ShopMenuTexts() {
            u"SHOP_MENU_HINT_TEXT_12=Builders:\r\n"
            u"SHOP_MENU_HINT_TEXT_13=The mana globe holds %d more\r\n"
            u"SHOP_MENU_HINT_TEXT_14=The stores hold %d more science points\r\n"
-           u"SHOP_MENU_HINT_TEXT_15=Needs a population of:\r\n"
-           u"SHOP_MENU_HINT_TEXT_16=Population now:\r\n";
+           u"SHOP_MENU_HINT_TEXT_15=Needs a prosperity of:\r\n"
+           u"SHOP_MENU_HINT_TEXT_16=Prosperity now:\r\n";
 }
 
 std::u16string ShopGlobalTexts() {

@@ -105,7 +105,7 @@ bool WriteTranslationIni(const Context& ctx) {
         u"ACHIV_MENDED_MESSAGE_TEXT=Your achievements were mended as they loaded: the file as they were is kept as "
         u"%s\r\n"
         u"SHOP_MENU_BTN_HINT_NO_CITY_HALL1=Build a city hall first\r\n"
-        u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a village of %d people\r\n"
+        u"SHOP_MENU_BTN_HINT_NO_POPULATION1=It needs a prosperity of %d\r\n"
         u"LOW_UNIT_CAPACITY_BUILD1=Build more lodges first\r\n"
         u"NO_PATH_MESSAGE_TEXT=There is no road to it\r\n" +
         HudGlobalTexts() + ShopGlobalTexts() + PanelGlobalTexts() + IdTableGlobalTexts() +

@@ -120,7 +120,7 @@ std::u16string WorldViewMapObjectTexts() {
 
 std::u16string WorldViewTexts() {
     std::u16string t = u"\r\n[Progress]\r\n";
-    t += ViewLine("PROGRESS_TEXT", u"Population");
+    t += ViewLine("PROGRESS_TEXT", u"Prosperity");
     t += ViewLine("PROGRESS_SUB_TEXT_01", u"The village grows");
     static const char16_t* const kReasons[12] = {
         u"The sky god is pleased",     u"The sea god is pleased",   u"The war god is pleased",
