@@ -4,13 +4,53 @@
 // journal) and fails naming the step it waited at.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/files/settings.h"
 #include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building_types.h"
 #include "tests/e2e/story_player.h"
+#include "world/records/quest.h"
 
 namespace {
 
-class DemoPlayThroughTest : public StoryPlayer {};
+class DemoPlayThroughTest : public StoryPlayer {
+protected:
+    // Each story quest whose places are buildings or piles showed, right after its window was
+    // taken, a mark over one of them in sight or a pointer toward one: over what the player acts
+    // on, not over the giver.
+    void ExpectEveryBuildingQuestShowedItsWay() {
+        constexpr int32_t kFirstSpider = 115, kLastSpider = 118, kSoldiersTent = 136;
+        struct Case {
+            int32_t quest;
+            const char* place;
+            bool (*is)(const ShownPlace&, const CQuest&);
+        };
+        const Case cases[] = {
+            {7, "a junk pile", [](const ShownPlace& p, const CQuest&) { return p.type == BuildingType::Junk; }},
+            {79, "a damaged building", [](const ShownPlace& p, const CQuest&) { return p.damaged; }},
+            {160, "the rubble at the sleeping stone's foot",
+             [](const ShownPlace& p, const CQuest&) { return p.type == BuildingType::Junk; }},
+            {103, "the building on the temple ground",
+             [](const ShownPlace& p, const CQuest& q) { return p.kind == q.TargetDescIndex; }},
+            {112, "a spider",
+             [](const ShownPlace& p, const CQuest&) { return p.kind >= kFirstSpider && p.kind <= kLastSpider; }},
+            {131, "a bound soldiers' tent", [](const ShownPlace& p, const CQuest&) { return p.kind == kSoldiersTent; }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE("quest " + std::to_string(c.quest) + ", " + c.place);
+            const CQuest* quest = Quest(c.quest);
+            ASSERT_NE(quest, nullptr);
+            const auto shown = waysShown_.find(c.quest);
+            ASSERT_NE(shown, waysShown_.end()) << "the quest was never taken";
+            EXPECT_FALSE(shown->second.empty()) << "neither a mark in sight nor a pointer right after its window";
+            for (const ShownPlace& p : shown->second)
+                EXPECT_TRUE(c.is(p, *quest))
+                    << "a mark or pointer led to kind " << p.kind << " (type " << p.type << ")";
+        }
+    }
+};
 
 TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughEveryQuestToTheVictoryComics) {
     frameMs_ = 50;
@@ -25,6 +65,8 @@ TEST_F(DemoPlayThroughTest, FromTheFirstTipThroughEveryQuestToTheVictoryComics) 
     PlayTempleAndSwampQuests();
     if (HasFatalFailure()) return;
     PlayToVictory();
+    if (HasFatalFailure()) return;
+    ExpectEveryBuildingQuestShowedItsWay();
 }
 
 class FirstRunTest : public DemoPlayerTest {

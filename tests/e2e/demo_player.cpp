@@ -95,6 +95,7 @@ void DemoPlayerTest::Frame() {
     clockMs_ += static_cast<uint64_t>(frameMs_);
     g_playerClockMs = clockMs_;
     GameFrame();
+    AfterFrame();
 }
 
 void DemoPlayerTest::Frames(int32_t n) {

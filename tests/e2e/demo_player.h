@@ -26,6 +26,8 @@ protected:
     // One turn of the message loop: every waiting message dispatched, the clock moved by
     // frameMs, then the game's frame.
     void Frame();
+    // What a player looks at once each frame is drawn; nothing here.
+    virtual void AfterFrame() {}
     void Frames(int32_t n);
     // Frames until the condition holds; false when it did not within the frames.
     bool FramesUntil(const std::function<bool()>& done, int32_t frames);

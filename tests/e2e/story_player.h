@@ -6,6 +6,7 @@
 // for.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,20 @@ protected:
     // plays until builders have laid every piece into the ground. Fails naming the piece it
     // stopped at; false when it did.
     bool LayRoadFromCityHall(int32_t control, int32_t col, int32_t row, int32_t frames);
+
+    // --- What the player sees of a quest's way (story_quest_ways.cpp) ---
+    // A place a quest's mark in sight or its pointer at the screen's edge led to, as it stood when
+    // it was shown: the building there (type -1 and kind -1 for a cell with none).
+    struct ShownPlace {
+        int32_t type = -1, kind = -1;
+        bool damaged = false;
+    };
+    // After each frame: a quest started whose window has just gone (no window open) has its marks
+    // and pointers noted in waysShown_, once.
+    void AfterFrame() override;
+    // The places each started quest's marks and pointers led to on the first frame with its window
+    // gone; empty when none showed.
+    std::map<int32_t, std::vector<ShownPlace>> waysShown_;
 
     // --- Moves of the story's last stage (story_victory_moves.cpp) ---
     // Also turns the developer fast-forward off for the tests that follow.

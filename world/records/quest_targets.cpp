@@ -2,6 +2,7 @@
 // HUD shows to them.
 #include "world/records/quest_targets.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "settlement/buildings/building.h"
@@ -44,6 +45,34 @@ bool TargetIsStonesRubble(CMap& map, const CBuilding& pile) {
     return false;
 }
 
+// The sleeping stones the quest asks to wake: those of its kind still below the level it asks for.
+bool TargetSleepingStone(const CQuest& quest, const CBuilding& b) {
+    return b.GetType() == BuildingType::Obelisk && b.DescIndex == quest.TargetDescIndex &&
+           b.Level < std::max(quest.TargetMinLevel, 1);
+}
+
+// A sleeping stone wakes once the rubble at its foot is cleared: that rubble is what the player
+// acts on, so its piles are the quest's places; a stone with no rubble left is its own place.
+void TargetStones(CMap& map, const CQuest& quest, std::vector<Vector2f>* out) {
+    const auto shown = [&](const CBuilding* b) {
+        return b && !b->PendingRemoval && !b->IsFadingOut() && map.Grid.IsCellOpen(b->Col, b->Row);
+    };
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
+        const CBuilding* stone = map.BuildingReg.Buildings[k];
+        if (!shown(stone) || !TargetSleepingStone(quest, *stone)) continue;
+        bool rubble = false;
+        for (int32_t n = 0; stone->GetCondition() && n < map.BuildingReg.Buildings.count; ++n) {
+            const CBuilding* pile = map.BuildingReg.Buildings[n];
+            if (!shown(pile) || pile->GetType() != BuildingType::Junk ||
+                !TargetWaitsForCell(*stone->GetCondition(), pile->Col, pile->Row))
+                continue;
+            out->push_back(pile->GetCenter());
+            rubble = true;
+        }
+        if (!rubble) out->push_back(stone->GetCenter());
+    }
+}
+
 // The building is one the quest asks the player to act on.
 bool TargetBuilding(CMap& map, CQuest& quest, const CBuilding& b) {
     const int32_t desc = b.DescIndex;
@@ -52,7 +81,7 @@ bool TargetBuilding(CMap& map, CQuest& quest, const CBuilding& b) {
             // The piles or finds whose clearing counts toward the goal.
             if (quest.TargetTypeCode == BuildingType::Junk || quest.TargetTypeCode == BuildingType::SpecialObject)
                 return b.GetType() == quest.TargetTypeCode && !IsQuestMadeThing(desc) && !TargetIsStonesRubble(map, b);
-            return (quest.TargetIsSpecial() || quest.TargetIsObelisk()) && desc == quest.TargetDescIndex;
+            return quest.TargetIsSpecial() && desc == quest.TargetDescIndex;
         case kTargetRepairs:
             return b.IsDamaged() != 0;
         case kTargetFires:
@@ -119,6 +148,10 @@ std::vector<Vector2f> QuestTargetPoints(CMap& map, CQuest& quest) {
             return points;
         case kTargetStrike:
             TargetStrikes(map, &points);
+            return points;
+        case kTargetBuildings:
+            if (!quest.TargetIsObelisk()) break;
+            TargetStones(map, quest, &points);
             return points;
         default:
             break;

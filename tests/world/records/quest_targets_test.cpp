@@ -7,6 +7,7 @@
 #include "settlement/buildings/building_types.h"
 #include "tests/support/building_test_access.h"
 #include "tests/world/paths/paths_fixture.h"
+#include "world/map_access.h"
 #include "world/records/condition_desc.h"
 #include "world/records/quest.h"
 #include "world/records/quest_targets.h"
@@ -95,6 +96,47 @@ TEST_F(QuestTargetsTest, TheJunkQuestLeavesASleepingStonesRubbleToItsQuest) {
         stone->PendingRemoval = 1;  // leaving: it waits for nothing
     }
     EXPECT_EQ(pile->PendingRemoval, 0);
+}
+
+// The sleeping stone's own quest points at the rubble the stone waits to see cleared, the thing
+// the player acts on; at the stone once no rubble is left, and nowhere once it is awake.
+TEST_F(QuestTargetsTest, TheSleepingStonesQuestPointsAtItsRubbleThenAtTheStone) {
+    CMap* const before = g_pMap;
+    g_pMap = &map_;  // the quest reads its target's kind from the world's map
+    const int32_t stoneKind = AddKind(1, 1, Code(BuildingType::Obelisk));
+    CBuilding* stone = Place(stoneKind, 10, 10);
+    CBuilding* rubble = Place(108, 10, 11);
+    const CBuilding* other = Place(108, 4, 20);  // a storm's pile: the junk quest's
+    auto* cleared = new CConditionDesc();
+    cleared->StateName = "NO_JUNK_AT";
+    cleared->Col = rubble->Col;
+    cleared->Row = rubble->Row;
+    CBuildingTestAccess(*stone).Condition = cleared;
+    CQuest quest;
+    quest.GoalKind = 2;
+    quest.TargetTypeCode = Code(BuildingType::Obelisk);
+    quest.TargetDescIndex = stoneKind;
+    quest.TargetMinLevel = 1;
+    quest.TargetCount = 1;
+    quest.IsActive = 1;
+    quest.IsStarted = 1;
+    const struct {
+        const char* name;
+        const CBuilding* place;  // null: none
+    } steps[] = {{"the rubble lies", rubble}, {"the rubble cleared", stone}, {"the stone awake", nullptr}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.place == stone) rubble->PendingRemoval = 1;
+        if (!step.place) stone->Level = 1;
+        const std::vector<Vector2f> places = QuestTargetPoints(map_, quest);
+        ASSERT_EQ(places.size(), step.place ? 1u : 0u);
+        if (step.place) {
+            EXPECT_EQ(places[0].x, step.place->GetCenter().x);
+            EXPECT_EQ(places[0].y, step.place->GetCenter().y);
+        }
+    }
+    EXPECT_EQ(other->PendingRemoval, 0);
+    g_pMap = before;
 }
 
 }  // namespace
