@@ -20,20 +20,9 @@
 namespace {
 constexpr int32_t kAcademyType = 24, kUpgradeButton = 3, kBuildingCraft = 7;
 
-class AcademyPanelTest : public DemoLevelTest {
+class AcademyPanelTest : public StartVillageTest {
 protected:
-    AcademyPanelTest() : DemoLevelTest(u"academy panel") {}
-    void SetUp() override {
-        DemoLevelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        g_pScene->LoadGameSave("", 1);
-        FindMapHud(*g_pMap)->PreloadInterface();
-        e2e::LeaveActiveTip();
-    }
-    void TearDown() override {
-        if (g_pScene) g_pScene->Clear();
-        DemoLevelTest::TearDown();
-    }
+    AcademyPanelTest() : StartVillageTest(u"academy panel") {}
 };
 
 TEST_F(AcademyPanelTest, AnUpgradeWaitingForAScienceIsGreyedAndItsHintNamesTheScience) {

@@ -20,7 +20,11 @@
 #include "host/gfx_device.h"
 #include "host/instance_lock.h"
 #include "host/window.h"
+#include "interaction/map_hud.h"
 #include "menus/frontend/ui_app_root.h"
+#include "settlement/buildings/building.h"
+#include "settlement/buildings/building_types.h"
+#include "tests/support/e2e_input.h"
 #include "tests/support/missing.h"
 #include "tools/pack/pack_writer.h"
 #include "world/map.h"
@@ -311,6 +315,19 @@ void DemoLevelTest::TearDown() {
     DemoWindowTest::TearDown();
 }
 
+void StartVillageTest::SetUp() {
+    DemoLevelTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    g_pScene->LoadGameSave("", 1);
+    FindMapHud(*g_pMap)->PreloadInterface();
+    e2e::LeaveActiveTip();
+}
+
+void StartVillageTest::TearDown() {
+    if (g_pScene) g_pScene->Clear();
+    DemoLevelTest::TearDown();
+}
+
 std::vector<std::string>& DemoWindowTest::Problems() {
     static std::vector<std::string> lines;
     return lines;
@@ -319,3 +336,8 @@ std::vector<std::string>& DemoWindowTest::Problems() {
 void DemoWindowTest::RewindClock() const { g_e2eClockMs = startMs_; }
 
 void DemoWindowTest::AdvanceClock(uint64_t ms) { g_e2eClockMs += ms; }
+
+bool IsStandingBuilding(CMap& map, const CBuilding* b) {
+    return b && b->IsBuilt() && !IsFoundThingType(b->GetType()) && !IsRoadType(b->GetType()) &&
+           map.Grid.IsCellOpen(b->Col, b->Row);
+}

@@ -8,6 +8,9 @@
 
 #include "host/process.h"
 
+class CBuilding;
+class CMap;
+
 // A temporary run folder with the demo data, its own user data and runtime folders, and helpers
 // to start the real program in it. The data files are links to the build's generated set: a test
 // that changes one in place calls OwnFile first (ini files are private copies already).
@@ -95,3 +98,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A new player's village on that screen: the start save loaded as the level loader loads it, the
+// interface's pictures in, and the tip the start shows left; the scene is cleared afterwards.
+class StartVillageTest : public DemoLevelTest {
+protected:
+    explicit StartVillageTest(const char16_t* title) : DemoLevelTest(title) {}
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// A finished building of the village itself (no found thing or road) on a cell the map has opened.
+bool IsStandingBuilding(CMap& map, const CBuilding* b);

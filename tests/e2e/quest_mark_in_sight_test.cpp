@@ -17,7 +17,6 @@
 #include "interaction/quest_way_edge.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
-#include "settlement/buildings/building_types.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
@@ -48,9 +47,7 @@ protected:
         float bestRoom = -1.0f;
         for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
             CBuilding* b = map.BuildingReg.Buildings[k];
-            if (!b || !b->IsBuilt() || IsFoundThingType(b->GetType()) || IsRoadType(b->GetType()) ||
-                !map.Grid.IsCellOpen(b->Col, b->Row))
-                continue;
+            if (!IsStandingBuilding(map, b)) continue;
             float x = 0.0f, y = 0.0f;
             b->GetSpriteCentre(&x, &y);
             const float room = std::fmin(std::fmin(x, extent.x - x), std::fmin(y, extent.y - y));

@@ -23,7 +23,6 @@
 #include "interaction/quest_target_way.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
-#include "settlement/buildings/building_types.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/quest_offer_support.h"
 #include "tests/engine/graphics/back_buffer.h"
@@ -365,9 +364,7 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
     float top = 0.0f;
     for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k) {
         CBuilding* b = map.BuildingReg.Buildings[k];
-        if (!b || !b->IsBuilt() || IsFoundThingType(b->GetType()) || IsRoadType(b->GetType()) ||
-            !map.Grid.IsCellOpen(b->Col, b->Row))
-            continue;
+        if (!IsStandingBuilding(map, b)) continue;
         float x = 0.0f, y = 0.0f;
         b->GetSpriteCentre(&x, &y);
         // Where the glide brings it to the screen's middle, under the HUD's top ornament.

@@ -24,20 +24,9 @@ constexpr int32_t kSpiderQuest = 112;
 constexpr int32_t kOpenButton = 6, kTearDownButton = 8;
 constexpr float kSpiderPrice = 100.0f;
 
-class StoryFiguresPanelTest : public DemoLevelTest {
+class StoryFiguresPanelTest : public StartVillageTest {
 protected:
-    StoryFiguresPanelTest() : DemoLevelTest(u"story figures panel") {}
-    void SetUp() override {
-        DemoLevelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        g_pScene->LoadGameSave("", 1);
-        FindMapHud(*g_pMap)->PreloadInterface();
-        e2e::LeaveActiveTip();
-    }
-    void TearDown() override {
-        if (g_pScene) g_pScene->Clear();
-        DemoLevelTest::TearDown();
-    }
+    StoryFiguresPanelTest() : StartVillageTest(u"story figures panel") {}
     static CBuilding* FirstOfKind(int32_t desc) {
         for (int32_t k = 0; k < WorldBuildingReg().Buildings.count; ++k)
             if (CBuilding* b = WorldBuildingReg().Buildings[k]; b && b->DescIndex == desc) return b;
