@@ -341,3 +341,9 @@ bool IsStandingBuilding(CMap& map, const CBuilding* b) {
     return b && b->IsBuilt() && !IsFoundThingType(b->GetType()) && !IsRoadType(b->GetType()) &&
            map.Grid.IsCellOpen(b->Col, b->Row);
 }
+
+CQuest* FirstQuestNotTaken(CMap& map) {
+    for (int32_t k = 0; k < map.QuestLog.Quests.count; ++k)
+        if (CQuest* q = map.QuestLog.Quests[k]; q && !q->IsFinished && !q->IsStarted) return q;
+    return nullptr;
+}

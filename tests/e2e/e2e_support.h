@@ -10,6 +10,7 @@
 
 class CBuilding;
 class CMap;
+class CQuest;
 
 // A temporary run folder with the demo data, its own user data and runtime folders, and helpers
 // to start the real program in it. The data files are links to the build's generated set: a test
@@ -110,3 +111,5 @@ protected:
 
 // A finished building of the village itself (no found thing or road) on a cell the map has opened.
 bool IsStandingBuilding(CMap& map, const CBuilding* b);
+// The first quest of the log that is neither taken nor done; null when every quest is.
+CQuest* FirstQuestNotTaken(CMap& map);

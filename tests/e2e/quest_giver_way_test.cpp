@@ -32,10 +32,7 @@ protected:
 
     // A quest not yet finished, offered at the building.
     static CQuest* WaitAt(CMap& map, CBuilding& giver) {
-        CQuest* quest = nullptr;
-        for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
-            if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
-                quest = map.QuestLog.Quests[k];
+        CQuest* quest = FirstQuestNotTaken(map);
         return quest ? OfferAtBuilding(map, quest->Id, giver) : nullptr;
     }
     static Vector2f OnScreen(const CMap& map, const CBuilding& b) {

@@ -87,10 +87,7 @@ TEST_F(QuestMarkInSightTest, AGiverInSightWearsItsMarkWhereOneClickOpensTheQuest
     ASSERT_EQ(g_pScene->MenuCount(), 0);
     CBuilding* giver = InnermostBuilding(map);
     ASSERT_NE(giver, nullptr);
-    CQuest* quest = nullptr;
-    for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
-        if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
-            quest = map.QuestLog.Quests[k];
+    CQuest* quest = FirstQuestNotTaken(map);
     ASSERT_NE(quest, nullptr);
     const TextureRecord* mark =
         g_pScene->GetTextureImage(map.Records.GetInterfaceSprite(InterfaceEntry::QuestGiverMark));

@@ -373,10 +373,7 @@ TEST_F(QuestTargetWayTest, TheGlideToAGiverAtTheMapsTopLeavesItsMarkInSight) {
         top = y;
     }
     ASSERT_NE(giver, nullptr);
-    CQuest* quest = nullptr;
-    for (int32_t k = 0; k < map.QuestLog.Quests.count && !quest; ++k)
-        if (map.QuestLog.Quests[k] && !map.QuestLog.Quests[k]->IsFinished && !map.QuestLog.Quests[k]->IsStarted)
-            quest = map.QuestLog.Quests[k];
+    CQuest* quest = FirstQuestNotTaken(map);
     ASSERT_NE(quest, nullptr);
     quest->IsActive = 1;
     quest->IsOffered = 1;
