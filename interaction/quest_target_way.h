@@ -18,7 +18,9 @@ struct TargetPointer {
 std::vector<TargetPointer> FindTargetPointers(CMap& map);
 // The marks over the running quests' places in view, one upright over each place whose quest
 // asks for a building or a thing (the road and the swamp quests' cells glow on the ground instead),
-// where the HUD leaves it whole; the pointer fields give the mark's badge and the place.
+// where the HUD leaves it whole and off the open panels; lifted over the labels on the map (a
+// hovered panel, a name, a site's progress) it would lie on. The pointer fields give the mark's
+// badge and the place.
 std::vector<TargetPointer> FindTargetMarks(CMap& map);
 // Draws the marks and the pointers at the map's alpha.
 void DrawTargetPointers(CMap& map, float alpha);
