@@ -25,13 +25,14 @@
 #include "world/map_events.h"
 #include "world/map_hint_area.h"
 #include "world/map_warnings.h"
+#include "world/mouse_mode.h"
 #include "world/records/quest.h"
 #include "world/records/quest_targets.h"
 
 namespace {
 
 constexpr int32_t kRepairQuest = 79, kSpiderQuest = 112, kCrystalQuest = 132;
-constexpr int32_t kGiantSpider = 115;
+constexpr int32_t kGiantSpider = 115, kSpiderQueen = 118;
 
 using Rect = MapHintArea::Rect;
 
@@ -220,6 +221,45 @@ TEST_F(ReadableLabelsTest, AVillagersWordsKeepOffAHoveredBuildingsPanel) {
             EXPECT_FALSE(words.Overlaps(panel))
                 << "the words at " << Text(words) << " lie over the panel " << Text(panel);
         }
+    }
+    for (const std::string& line : Problems()) ADD_FAILURE() << line;
+}
+
+// In the destroy mode the pointer's hint ("Pull down" and its price) stood over the Spider queen's
+// panel, pinned where the pointer came onto her, once the pointer went up her web: it stands beside
+// the panel now, off the pointer.
+TEST_F(ReadableLabelsTest, ThePointersHintKeepsOffTheHoveredSpidersPanel) {
+    CMap& map = *g_pMap;
+    CBuilding* queen = nullptr;
+    for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !queen; ++k)
+        if (CBuilding* b = map.BuildingReg.Buildings[k]; b && b->DescIndex == kSpiderQueen) queen = b;
+    ASSERT_NE(queen, nullptr);
+    for (const int32_t up : {0, 40, 60}) {
+        SCOPED_TRACE("the pointer " + std::to_string(up) + " pixels up her picture");
+        int32_t px = 0, py = 0;
+        for (int32_t i = 0; i < 120; ++i) {
+            e2e::FadeOutEveryWindow();
+            map.Acts.Mode = MouseMode::Destroy;
+            // Off her first, then onto her legs; up her web once her panel is up.
+            map.Camera.CameraX = map.Camera.CameraTargetX = std::round(512.0f - queen->GetCenter().x);
+            map.Camera.CameraY = map.Camera.CameraTargetY = std::round(450.0f - queen->GetCenter().y);
+            e2e::StepGameScreen(1);
+            px = static_cast<int32_t>(queen->GetCenter().x + map.Camera.CameraX);
+            py = static_cast<int32_t>(queen->GetCenter().y + map.Camera.CameraY) + 10 - (i >= 100 ? up : 0);
+            if (i < 10)
+                e2e::PointAt(px, 700);
+            else
+                e2e::PointAt(px, py);
+            e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+        }
+        ASSERT_TRUE(queen->IsHovered) << "the pointer is not on her";
+        const Rect hint = map.HintArea.PointerHint;
+        ASSERT_GT(hint.right, hint.left) << "no pointer hint";
+        const Rect* panel = LabelOver(map.HintArea, Rect{px - 1, py - 2, px + 1, py});
+        ASSERT_NE(panel, nullptr) << "no panel at the point she was come onto";
+        EXPECT_FALSE(hint.Overlaps(*panel)) << "the hint " << Text(hint) << " lies over her panel " << Text(*panel);
+        EXPECT_FALSE(px >= hint.left && px < hint.right && py >= hint.top && py < hint.bottom)
+            << "the hint " << Text(hint) << " lies under the pointer";
     }
     for (const std::string& line : Problems()) ADD_FAILURE() << line;
 }
