@@ -144,10 +144,16 @@ void CursorKeepInArea(const MapHintArea& area, int32_t bw, int32_t bh, int32_t* 
     *by = std::max(std::min(*by, area.HintAreaBottom - bh), area.HintAreaTop);
 }
 
+// Whether the box would hide part of an open panel, of its cost panel or of a label on the map (the
+// panel of the building under the pointer, pinned where the pointer came onto it).
+bool CursorHidesReadable(const MapHintArea& area, const MapHintArea::Rect& box) {
+    return area.CoversPanel(box) || area.CoversLabel(box);
+}
+
 // The box's corner from the pointer, its size and the mode's offset: below and right of the
 // pointer, or above it when the pointer would lie in the box, inside the hint area. A box there
-// that would hide part of an open panel or of its cost panel goes above the pointer, to its left,
-// or beside the panels, the first of those that hides none of them and leaves the pointer free.
+// that would hide part of an open panel, its cost panel or a label goes above the pointer, to its
+// left, or beside them, the first of those that hides none of them and leaves the pointer free.
 void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t py, int32_t bw, int32_t bh,
                     int32_t* bx, int32_t* by) {
     const int32_t offsetX = ScaleXInt(mode == MouseMode::Move ? 38 : mode == MouseMode::Destroy ? 51 : 39);
@@ -160,8 +166,13 @@ void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t
         *by = py - ScaleYInt(5) - bh;
         CursorKeepInArea(area, bw, bh, bx, by);
     }
-    if (!area.CoversPanel(MapHintArea::Rect{*bx, *by, *bx + bw, *by + bh})) return;
-    const MapHintArea::Rect u = area.PanelBounds();
+    const MapHintArea::Rect first{*bx, *by, *bx + bw, *by + bh};
+    if (!CursorHidesReadable(area, first)) return;
+    MapHintArea::Rect u = area.PanelBounds();
+    if (const MapHintArea::Rect* label = area.LabelUnder(first))
+        u = area.PanelCount > 0 ? MapHintArea::Rect{std::min(u.left, label->left), std::min(u.top, label->top),
+                                                    std::max(u.right, label->right), std::max(u.bottom, label->bottom)}
+                                : *label;
     const int32_t gap = ScaleXInt(4);
     const int32_t above = py - ScaleYInt(5) - bh, left = px - ScaleXInt(10) - bw;
     const int32_t tries[][2] = {{*bx, above},         {left, py + offsetY},     {left, above},
@@ -170,7 +181,7 @@ void CursorPlaceBox(const MapHintArea& area, MouseMode mode, int32_t px, int32_t
     for (const auto& t : tries) {
         int32_t x = t[0], y = t[1];
         CursorKeepInArea(area, bw, bh, &x, &y);
-        if (holdsPointer(x, y) || area.CoversPanel(MapHintArea::Rect{x, y, x + bw, y + bh})) continue;
+        if (holdsPointer(x, y) || CursorHidesReadable(area, MapHintArea::Rect{x, y, x + bw, y + bh})) continue;
         *bx = x;
         *by = y;
         return;
@@ -299,7 +310,7 @@ void CMapControls::UpdateCursorHint(float alpha) {
     hud_.KeepClearOf(bw, bh, &kx, &ky);
     const int32_t px = g_pScene->mouseX, py = g_pScene->mouseY;
     if (!(px >= kx && px < kx + bw && py >= ky && py < ky + bh) &&
-        !map_.HintArea.CoversPanel(MapHintArea::Rect{kx, ky, kx + bw, ky + bh})) {
+        !CursorHidesReadable(map_.HintArea, MapHintArea::Rect{kx, ky, kx + bw, ky + bh})) {
         bx = kx;
         by = ky;
     }

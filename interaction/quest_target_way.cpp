@@ -2,6 +2,7 @@
 #include "interaction/quest_target_way.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
@@ -10,6 +11,7 @@
 #include "interaction/quest_giver_way.h"
 #include "interaction/quest_way_edge.h"
 #include "world/map.h"
+#include "world/map_hint_area.h"
 #include "world/records/quest.h"
 #include "world/records/quest_draw.h"
 #include "world/records/quest_targets.h"
@@ -22,9 +24,45 @@ constexpr uint32_t kTargetTint = 0x00FFFFFFu;
 constexpr float kTargetPortrait = 34.0f;
 // The goal kinds whose places are cells marked on the ground: the road quests and the swamp's.
 constexpr int32_t kTargetWoodRoad = 8, kTargetStoneRoad = 9, kTargetSwamp = 11;
-}  // namespace
+// A mark over a place stands at most this many times higher, each time over the label it would
+// lie on, with this gap (layout units) between its tip and the label.
+constexpr int32_t kTargetMostLifts = 6;
+constexpr float kTargetLabelGap = 2.0f;
 
-namespace {
+// Whether the mark standing so leaves the HUD, the quest column and the open panels whole, inside
+// the part of the screen the HUD leaves clear.
+bool MarkFits(CMap& map, const float box[4]) {
+    const float top = quest_way::ClearTop(), bottom = quest_way::ClearBottom();
+    return box[1] >= top && box[1] + box[3] <= bottom && quest_way::InView(box[0], box[1], top, bottom) &&
+           quest_way::InView(box[0] + box[2], box[1], top, bottom) &&
+           !quest_way::HudCovers(map, box[0], box[1], box[2], box[3]) &&
+           !quest_way::QuestColumnCovers(map, box[0], box[1], box[2], box[3]) && !quest_way::BoxHidesReadable(map, box);
+}
+
+// The mark standing at `at` over a place in sight (upright, or turned where the screen's edge or
+// the HUD leaves no room above it), kept off the labels on the map: an upright mark is lifted
+// straight up over those it would lie on (a hovered building's panel, an object's name, a site's
+// progress), its tip still toward the place, so that they read whole under it. False where it
+// would cover an open panel, or a label it cannot rise over: it gives way while they show.
+bool KeepMarkOffLabels(CMap& map, const TextureRecord& mark, quest_way::EdgePoint* at) {
+    quest_way::EdgePoint e = *at;
+    for (int32_t lift = 0; lift <= kTargetMostLifts; ++lift) {
+        float box[4];
+        quest_way::PointerBox(mark, e, box);
+        if (lift > 0 ? !MarkFits(map, box) : quest_way::BoxHidesReadable(map, box)) return false;
+        const MapHintArea::Rect whole{
+            static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
+            static_cast<int32_t>(std::ceil(box[0] + box[2])), static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+        const MapHintArea::Rect* label = map.HintArea.LabelUnder(whole);
+        if (!label) {
+            *at = e;
+            return true;
+        }
+        if (e.angle != 0.0f) return false;
+        e.y -= box[1] + box[3] - (static_cast<float>(label->top) - ScaleY(kTargetLabelGap));
+    }
+    return false;
+}
 
 // The quest's places wear marks: all but the road's and the swamp's cells, which glow on the
 // ground.
@@ -117,12 +155,10 @@ std::vector<TargetPointer> FindTargetMarks(CMap& map) {
         CQuest* quest = map.QuestLog.GetQuestByRef(position);
         if (!quest || !WearsMarks(*quest)) continue;
         for (const Vector2f& at : QuestTargetPoints(map, *quest)) {
-            // A mark over a place in sight gives way to a panel opened over it.
+            // A mark over a place in sight gives way to a panel opened over it and keeps off the
+            // labels under it.
             quest_way::EdgePoint e;
-            if (!PlaceSeen(map, mark, true, at, &e)) continue;
-            float box[4];
-            quest_way::PointerBox(*mark, e, box);
-            if (quest_way::BoxHidesReadable(map, box)) continue;
+            if (!PlaceSeen(map, mark, true, at, &e) || !KeepMarkOffLabels(map, *mark, &e)) continue;
             TargetPointer p;
             p.questId = quest->Id;
             p.x = e.x;

@@ -21,7 +21,9 @@ std::vector<TargetPointer> FindTargetPointers(CMap& map);
 // The marks over the running quests' places in sight, one over each place whose quest asks for a
 // building or a thing (the road and the swamp quests' cells glow on the ground instead): upright
 // above it, or turned to point at it from a side or from below where the screen's edge or the HUD
-// leaves no room above; the pointer fields give the mark's badge, its turn and the place.
+// leaves no room above; off the open panels, and an upright one lifted over the labels on the map
+// (a hovered panel, a name, a site's progress) it would lie on. The pointer fields give the mark's
+// badge, its turn and the place.
 std::vector<TargetPointer> FindTargetMarks(CMap& map);
 // Draws the marks and the pointers at the map's alpha.
 void DrawTargetPointers(CMap& map, float alpha);

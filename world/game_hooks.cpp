@@ -38,7 +38,7 @@ void ConnectEffects() {
         if (g_pMap) g_pMap->MeteorImpact(col, row);
     };
     effects.keepWordsInView = [](float width, float height, float* x, float* y) {
-        if (g_pMap) KeepMapWordsInView(*g_pMap, width, height, x, y);
+        return !g_pMap || KeepMapWordsReadable(*g_pMap, width, height, x, y);
     };
 }
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 // The part of the screen hint boxes keep to, clear of the HUD, and what the player reads over the
-// map that the marks, pointers, hints and notices keep off: the panels open over the map and the
-// column of the running quests' icons at the screen's left edge.
+// map that the marks, pointers, hints and notices keep off: the panels open over the map, the
+// labels over it and the column of the running quests' icons at the screen's left edge.
 struct MapHintArea {
     // A screen rectangle, right and bottom outside it.
     struct Rect {
@@ -60,6 +60,34 @@ struct MapHintArea {
         }
         return u;
     }
+    // The labels read over the map: a hovered building's or villager's panel, an object's name, a
+    // site's progress. Noted as they are drawn, past the room for them not kept; the map view
+    // starts a frame by keeping the last frame's as the earlier ones, so that what is drawn before
+    // a label in the frame (a villager's words) keeps off it too.
+    static constexpr int32_t kLabelNotes = 32;
+    Rect Labels[kLabelNotes] = {};
+    int32_t LabelCount = 0;
+    Rect EarlierLabels[kLabelNotes] = {};
+    int32_t EarlierLabelCount = 0;
+    void StartLabels() {
+        for (int32_t k = 0; k < LabelCount; ++k) EarlierLabels[k] = Labels[k];
+        EarlierLabelCount = LabelCount;
+        LabelCount = 0;
+    }
+    void NoteLabel(int32_t x, int32_t y, int32_t width, int32_t height) {
+        if (width <= 0 || height <= 0 || LabelCount >= kLabelNotes) return;
+        Labels[LabelCount++] = Rect{x, y, x + width, y + height};
+    }
+    // The label of this frame or the last that the rectangle lies over; null for none.
+    const Rect* LabelUnder(const Rect& r) const {
+        for (int32_t k = 0; k < LabelCount; ++k)
+            if (r.Overlaps(Labels[k])) return &Labels[k];
+        for (int32_t k = 0; k < EarlierLabelCount; ++k)
+            if (r.Overlaps(EarlierLabels[k])) return &EarlierLabels[k];
+        return nullptr;
+    }
+    bool CoversLabel(const Rect& r) const { return LabelUnder(r) != nullptr; }
+
     // The box of the pointer's hint drawn in this frame; empty when none was.
     Rect PointerHint;
 

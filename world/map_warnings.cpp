@@ -214,6 +214,31 @@ void ShowNoResourceMessage(MapEffectLists& effects, MapRecords& records, int32_t
     effects.ScreenEffects.Add(text);
 }
 
+bool KeepMapWordsReadable(CMap& map, float width, float height, float* x, float* y) {
+    KeepMapWordsInView(map, width, height, x, y);
+    const int32_t gap = ScaleYInt(kWarningEdgeGap) / 2;
+    const int32_t w = static_cast<int32_t>(std::ceil(width)), h = static_cast<int32_t>(std::ceil(height));
+    const int32_t left = static_cast<int32_t>(std::floor(*x - width / 2.0f));
+    int32_t top = static_cast<int32_t>(std::floor(*y - height / 2.0f));
+    if (left >= ScreenScaleWidth() || left + w <= 0 || top >= ScreenScaleHeight() || top + h <= 0) return true;
+    const int32_t top0 = top;
+    for (int32_t lift = 0; lift <= MapHintArea::kLabelNotes; ++lift) {
+        const MapHintArea::Rect words{left, top, left + w, top + h};
+        const MapHintArea::Rect* under = map.HintArea.LabelUnder(words);
+        const MapHintArea::Rect u = map.HintArea.PanelBounds();
+        if (!under && map.HintArea.CoversPanel(words)) under = &u;
+        if (!under) {
+            *y += static_cast<float>(top - top0);
+            return true;
+        }
+        top = under->top - gap - h;
+        int32_t kx = left, ky = top;
+        MapKeepClearOfHud(map, w, h, &kx, &ky);
+        if (top < 0 || kx != left || ky != top) return false;
+    }
+    return false;
+}
+
 void KeepMapWordsInView(CMap& map, float width, float height, float* x, float* y) {
     const int32_t sw = ScreenScaleWidth(), sh = ScreenScaleHeight();
     const int32_t gap = ScaleXInt(kWarningEdgeGap);

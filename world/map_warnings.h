@@ -42,3 +42,7 @@ void ShowCantDestroyMessage(MapEffectLists& effects, int32_t x, int32_t y, const
 // show whole inside the screen, a little off its sides, and off the HUD's pieces; words wholly off
 // the screen stay where they are.
 void KeepMapWordsInView(CMap& map, float width, float height, float* x, float* y);
+// The same, and then words that would lie over a panel open over the map or a label on it (a
+// hovered building's panel, an object's name, a site's progress) rise above it, still whole in the
+// screen and off the HUD; false while they cannot, and are not to be drawn.
+bool KeepMapWordsReadable(CMap& map, float width, float height, float* x, float* y);

@@ -25,8 +25,9 @@ struct EffectWorldHooks {
     // A meteor reached its cell.
     void (*meteorImpact)(int32_t col, int32_t row) = nullptr;
     // Moves the middle of words over the map (a villager's), drawn width x height on the screen,
-    // so that they show whole inside the screen and below the HUD's top row; words wholly off the
-    // screen stay where they are.
-    void (*keepWordsInView)(float width, float height, float* x, float* y) = nullptr;
+    // so that they show whole inside the screen and below the HUD's top row, off the panels and
+    // labels over the map; false while they find no such place and are not drawn. Words wholly off
+    // the screen stay where they are.
+    bool (*keepWordsInView)(float width, float height, float* x, float* y) = nullptr;
 };
 EffectWorldHooks& EffectHooks();

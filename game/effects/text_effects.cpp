@@ -57,8 +57,9 @@ int32_t CTextEffect::Draw(float alpha) {
     int32_t result = 1;
     if (!StartDraw(alpha, &st, &result)) return result;
     const char16_t* text = Text();
-    if (mapRelative && text && EffectHooks().keepWordsInView)
-        EffectHooks().keepWordsInView(Width(), Height(), &st.x, &st.y);
+    if (mapRelative && text && EffectHooks().keepWordsInView &&
+        !EffectHooks().keepWordsInView(Width(), Height(), &st.x, &st.y))
+        return 1;
     if (text && g_pScene)
         g_pScene->DrawText(EffectWarningFont(), text, st.x, st.y, scale, kEffectBlendWord, st.colour, 0, 0, 0);
     return 1;

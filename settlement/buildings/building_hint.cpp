@@ -323,6 +323,7 @@ int32_t CBuilding::DrawHint(float alpha) {
     HintPanelClamp(pass.width, pass.height, pullDown, &pass.x, &pass.y);
     WorldHintPictures().DrawPanel(pass.x, pass.y, pass.width, pass.height, pass.a);
     CControl* close = BuildingHintButton(0);
+    if (!IsSelected) WorldHintArea().NoteLabel(pass.x, pass.y, pass.width, pass.height);
     if (IsSelected) {
         WorldHintArea().NotePanel(pass.x, pass.y, pass.width, pass.height);
         // Kept in map coordinates, as the click test compares map points.

@@ -1,8 +1,10 @@
 // What the building's passes share (pass values, current picture, whole-picture draw), the three
 // small passes (ground, and the two halves of a forest clearing's site) and the picture queries.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/effects/effect.h"
@@ -13,6 +15,7 @@
 #include "settlement/buildings/building_types.h"
 #include "world/map_access.h"
 #include "world/map_camera.h"
+#include "world/map_hint_area.h"
 #include "world/map_hit_tests.h"
 #include "world/records/hit_test_desc.h"
 
@@ -111,6 +114,13 @@ void BuildingDrawProgressLabel(int32_t n, float x, float y, uint32_t colour) {
     if (!g_pScene) return;
     const std::u16string text = BuildingProgressLabel(n);
     g_pScene->DrawText(kSpritesLabelFont, text.c_str(), x, y, 1.0f, kBuildingWordNormal, colour, 0, 0, 0);
+    // Centred on the point: the marks drawn over the map later give way to it.
+    if (!g_pMap) return;
+    const auto w = static_cast<int32_t>(std::ceil(g_pScene->GetTextWidth(kSpritesLabelFont, text.c_str())));
+    const auto h = static_cast<int32_t>(std::ceil(g_pScene->GetFontHeight(kSpritesLabelFont)));
+    const auto left = static_cast<int32_t>(x) - w / 2, top = static_cast<int32_t>(y) - h / 2;
+    if (left < ScreenScaleWidth() && left + w > 0 && top < ScreenScaleHeight() && top + h > 0)
+        WorldHintArea().NoteLabel(left, top, w, h);
 }
 
 void BuildingDrawEffects(const TArray<CEffect*>& effects, float a) {

@@ -125,6 +125,7 @@ int32_t CUnit::DrawHint(float alpha) {
     HintPanelClamp(wp, hp, false, &x, &y);
     WorldHintPictures().DrawPanel(x, y, wp, hp, a);
     CControl* close = MapHintButton(*g_pMap, 0);
+    if (!Selected) WorldHintArea().NoteLabel(x, y, wp, hp);
     if (Selected) {
         WorldHintArea().NotePanel(x, y, wp, hp);
         PanelWidth = wp - 30 * k;

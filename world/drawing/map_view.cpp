@@ -174,6 +174,7 @@ void CMap::Draw(float alpha) {
     const RoadQuestGapFrame gapFrame;
     Placement.PreviewDrawn = 0;
     HintArea.ForgetPanels();
+    HintArea.StartLabels();
     HintArea.PointerHint = MapHintArea::Rect{};
     HintArea.QuestColumn = QuestColumnBox(QuestLog);
     UpdateHudUnlocks(*this, 1);

@@ -132,6 +132,7 @@ void CMapHighSelObjectDesc::Draw(float alpha) {
     if (y < map.HintArea.HintAreaTop) y = map.HintArea.HintAreaTop;
     if (y + h > map.HintArea.HintAreaBottom) y = map.HintArea.HintAreaBottom - h;
     MapKeepClearOfHud(map, u, h, &x, &y);
+    map.HintArea.NoteLabel(x, y, u, h);
     map.HintPictures.DrawButtonFrame(x, y, u, h, b, 0);
     const int32_t closeWidth = close ? close->width : 0;
     if (selected) {
