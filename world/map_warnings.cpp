@@ -19,6 +19,7 @@
 #include "world/map_access.h"
 #include "world/map_buildings.h"
 #include "world/map_effect_lists.h"
+#include "world/map.h"
 #include "world/map_hint_area.h"
 #include "world/map_hud_controls.h"
 #include "world/map_placement.h"
