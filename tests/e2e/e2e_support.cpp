@@ -320,12 +320,19 @@ void StartVillageTest::SetUp() {
     if (IsSkipped() || HasFatalFailure()) return;
     g_pScene->LoadGameSave("", 1);
     FindMapHud(*g_pMap)->PreloadInterface();
-    e2e::LeaveActiveTip();
+    SettleStart();
 }
+
+void StartVillageTest::SettleStart() { e2e::LeaveActiveTip(); }
 
 void StartVillageTest::TearDown() {
     if (g_pScene) g_pScene->Clear();
     DemoLevelTest::TearDown();
+}
+
+void OpenVillageTest::SettleStart() {
+    e2e::AnswerWindowsAndTips();
+    g_pMap->Grid.OpenZoneLevel = 100;
 }
 
 std::vector<std::string>& DemoWindowTest::Problems() {

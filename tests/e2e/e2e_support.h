@@ -107,6 +107,16 @@ protected:
     explicit StartVillageTest(const char16_t* title) : DemoLevelTest(title) {}
     void SetUp() override;
     void TearDown() override;
+    // After the save is loaded: the tip the start shows is left.
+    virtual void SettleStart();
+};
+
+// The same village with every window and tip it opens answered and every zone of the map open (the
+// places of the later quests lie beyond the start's).
+class OpenVillageTest : public StartVillageTest {
+protected:
+    explicit OpenVillageTest(const char16_t* title) : StartVillageTest(title) {}
+    void SettleStart() override;
 };
 
 // A finished building of the village itself (no found thing or road) on a cell the map has opened.

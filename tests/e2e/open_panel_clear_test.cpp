@@ -42,22 +42,9 @@ namespace {
 constexpr int32_t kJunkQuest = 7, kRepairQuest = 79, kTempleQuest = 103, kCrystalQuest = 132;
 constexpr int32_t kTearDownButton = 8;
 
-class OpenPanelClearTest : public DemoLevelTest {
+class OpenPanelClearTest : public OpenVillageTest {
 protected:
-    OpenPanelClearTest() : DemoLevelTest(u"open panel clear") {}
-    void SetUp() override {
-        DemoLevelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        g_pScene->LoadGameSave("", 1);
-        FindMapHud(*g_pMap)->PreloadInterface();
-        e2e::AnswerWindowsAndTips();
-        // Every zone open: the places of the later quests lie beyond the start's.
-        g_pMap->Grid.OpenZoneLevel = 100;
-    }
-    void TearDown() override {
-        if (g_pScene) g_pScene->Clear();
-        DemoLevelTest::TearDown();
-    }
+    OpenPanelClearTest() : OpenVillageTest(u"open panel clear") {}
 
     // The quest taken, as its window's accept button takes it: started and in the quest column.
     static CQuest* Take(CMap& map, int32_t id) {

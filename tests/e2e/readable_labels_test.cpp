@@ -53,21 +53,9 @@ const Rect* LabelOver(const MapHintArea& area, const Rect& r) {
     return nullptr;
 }
 
-class ReadableLabelsTest : public DemoLevelTest {
+class ReadableLabelsTest : public OpenVillageTest {
 protected:
-    ReadableLabelsTest() : DemoLevelTest(u"readable labels") {}
-    void SetUp() override {
-        DemoLevelTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        g_pScene->LoadGameSave("", 1);
-        FindMapHud(*g_pMap)->PreloadInterface();
-        e2e::AnswerWindowsAndTips();
-        g_pMap->Grid.OpenZoneLevel = 100;
-    }
-    void TearDown() override {
-        if (g_pScene) g_pScene->Clear();
-        DemoLevelTest::TearDown();
-    }
+    ReadableLabelsTest() : OpenVillageTest(u"readable labels") {}
 
     static CQuest* Take(CMap& map, int32_t id) {
         int32_t position = -1;
