@@ -172,7 +172,8 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         const std::vector<TargetPointer> marks = FindTargetMarks(map);
         const TargetPointer* mark = PointerOf(marks, quest->Id);
         const bool onGround = c.quest == 104 || c.quest == 110;
-        const TargetPointer* left = PointerOf(FindTargetPointers(map), quest->Id);
+        const std::vector<TargetPointer> afterGlide = FindTargetPointers(map);
+        const TargetPointer* left = PointerOf(afterGlide, quest->Id);
         if (onGround) {
             EXPECT_EQ(left, nullptr) << "the pointer stays with a place in view";
         }
