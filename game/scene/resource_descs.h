@@ -54,8 +54,12 @@ public:
 
     // Loads the picture and looks for its mask: the file name up to its first "." plus "raw".
     void Load();
-    // Releases the picture and the mask's bytes.
+    // Releases the picture and the mask's bytes; a picture that could not be loaded is looked for
+    // again on its next use.
     void Unload();
+    // The picture for use: loaded on first use. A file that cannot be loaded is looked for once,
+    // not again on every use (each frame, for each building showing it), until it is unloaded.
+    TextureRecord* Use();
     int32_t HitTest(int32_t x, int32_t y, int32_t timeMs);
     int32_t HitTestAtPhase(int32_t x, int32_t y, float phase);
 
@@ -65,6 +69,7 @@ public:
     int32_t period = 1000;
     int32_t frameCount = 1;
     int32_t alwaysLoad = 0;
+    bool loadFailed = false;
     std::unique_ptr<CAnimationMaskDesc> mask;
 };
 

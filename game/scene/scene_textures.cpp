@@ -27,8 +27,7 @@ C_Texture* CScene::GetTextureDesc(int32_t index) {
 TextureRecord* CScene::GetTextureImage(int32_t index) {
     C_Texture* texture = GetTextureDesc(index);
     if (!texture) return nullptr;
-    if (!texture->picture) texture->Load();
-    return texture->picture;
+    return texture->Use();
 }
 
 TextureRecord* CScene::GetTextureImageByName(const char* file) { return GetTextureImage(FindOrAddTexture(file, 0)); }
@@ -36,14 +35,14 @@ TextureRecord* CScene::GetTextureImageByName(const char* file) { return GetTextu
 int32_t CScene::HitTestTexture(int32_t index, int32_t x, int32_t y, int32_t timeMs) {
     C_Texture* texture = GetTextureDesc(index);
     if (!texture) return 0;
-    if (!texture->picture) texture->Load();
+    texture->Use();
     return texture->HitTest(x, y, timeMs);
 }
 
 int32_t CScene::HitTestTextureAtPhase(int32_t index, int32_t x, int32_t y, float phase) {
     C_Texture* texture = GetTextureDesc(index);
     if (!texture) return 0;
-    if (!texture->picture) texture->Load();
+    texture->Use();
     return texture->HitTestAtPhase(x, y, phase);
 }
 

@@ -22,6 +22,7 @@ void C_Texture::Load() {
     if (file.empty()) return;
     mask.reset();
     picture = grLoadTexture(file.c_str(), alpha.empty() ? nullptr : alpha.c_str());
+    loadFailed = picture == nullptr;
     if (!picture) return;
     if (frameCount >= 1) grSetFrames(picture, period, frameCount);
     // The mask is looked for beside the name as registered, never beside a resolved path.
@@ -35,9 +36,15 @@ void C_Texture::Load() {
     mask->LoadData();
 }
 
+TextureRecord* C_Texture::Use() {
+    if (!picture && !loadFailed) Load();
+    return picture;
+}
+
 void C_Texture::Unload() {
     grFreeTexture(picture);
     picture = nullptr;
+    loadFailed = false;
     if (mask) mask->Unload();
 }
 

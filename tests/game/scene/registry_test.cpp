@@ -72,6 +72,21 @@ TEST_F(RegistryTest, ATextureFindsItsMaskAndReloadsAfterARelease) {
     EXPECT_EQ(scene_->GetTextureImage(scene_->FindOrAddTexture("data\\missing.png", 1)), nullptr);
 }
 
+// A picture missing from the data is looked for on its first use, not again on every use after (a
+// building shows its picture each frame), until the scene's pictures are released.
+TEST_F(RegistryTest, AMissingPictureIsLookedForOnceUntilReleased) {
+    const int32_t index = scene_->AddTexture("data\\late.png", nullptr, 0, 1, 1000);
+    EXPECT_EQ(scene_->GetTextureImage(index), nullptr);
+    WritePicture("data/late.png", 4, 4);
+    EXPECT_EQ(scene_->GetTextureImage(index), nullptr);
+    EXPECT_EQ(scene_->HitTestTexture(index, 0, 0, 0), 0);
+    EXPECT_EQ(scene_->GetTextureDesc(index)->picture, nullptr);
+    scene_->ReleaseResources();
+    EXPECT_NE(scene_->GetTextureImage(index), nullptr);
+    scene_->UnloadTexture(index);
+    EXPECT_NE(scene_->GetTextureImage(index), nullptr);
+}
+
 TEST_F(RegistryTest, TextsAreFoundByKeyWhateverTheSection) {
     Write("data/translation.ini", "[A]\r\nKEY=alpha\r\nREF=#TOP\r\n[B]\r\nKEY=beta\r\n");
     const int32_t first = scene_->FindText("KEY", "A", 1);
