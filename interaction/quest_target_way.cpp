@@ -99,7 +99,10 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
         const std::vector<Vector2f> places = QuestTargetPoints(map, *quest);
         const bool wearsMarks = WearsMarks(*quest);
         // The nearest place out of sight. The places that wear marks each show theirs or lead a
-        // pointer there; the cells that glow on the ground lead one only while none of them shows.
+        // pointer there, and so do a road's missing cells: while some of them lie beyond the
+        // screen's edge a pointer leads on to them, whatever part of the road shows. The swamp's
+        // wet cells lead one only while none of them shows.
+        const bool leadsWhileSomeShow = wearsMarks || quest->GoalKind != kTargetSwamp;
         bool seen = false;
         const Vector2f* nearest = nullptr;
         float best = 0.0f;
@@ -115,7 +118,7 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
                 best = d;
             }
         }
-        if (!nearest || (seen && !wearsMarks)) continue;
+        if (!nearest || (seen && !leadsWhileSomeShow)) continue;
         const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
         quest_way::EdgePoint e = quest_way::EdgeToward(map, tx, ty);
         quest_way::KeepApart(map, &e, standing, tx, ty);

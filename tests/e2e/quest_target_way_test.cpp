@@ -168,14 +168,19 @@ TEST_F(QuestTargetWayTest, ARunningQuestsPointerLeadsTheViewToItsNearestPlace) {
         for (const Vector2f& at : QuestTargetPoints(map, *quest)) shown = shown || InClearView(map, at);
         EXPECT_TRUE(shown) << "no place of the quest stands in the clear view after the glide";
         // In view the place wears the mark itself, tip down over it (the road's and the swamp's
-        // cells glow on the ground instead). A pointer left leads to another place, out of sight.
+        // cells glow on the ground instead). A pointer left leads to another place, out of sight:
+        // for the road, to its missing cells beyond the edge; the swamp's goes with a wet cell in
+        // view.
         const std::vector<TargetPointer> marks = FindTargetMarks(map);
         const TargetPointer* mark = PointerOf(marks, quest->Id);
         const bool onGround = c.quest == 104 || c.quest == 110;
         const std::vector<TargetPointer> afterGlide = FindTargetPointers(map);
         const TargetPointer* left = PointerOf(afterGlide, quest->Id);
-        if (onGround) {
-            EXPECT_EQ(left, nullptr) << "the pointer stays with a place in view";
+        if (c.quest == 110) {
+            EXPECT_EQ(left, nullptr) << "the swamp's pointer stays with a wet cell in view";
+        }
+        if (left && c.quest == 104) {
+            EXPECT_FALSE(InClearView(map, {left->targetX, left->targetY})) << "the pointer left leads into the view";
         }
         for (const TargetPointer& m : marks) {
             if (left && m.questId == quest->Id) {
@@ -351,6 +356,49 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
                                 return cell->X == pointer->targetX && cell->Y == pointer->targetY;
                             }))
         << "the pointer leads to (" << pointer->targetX << ", " << pointer->targetY << ")";
+    Drop(map, *quest);
+}
+
+// The wooden road's missing cells with some of them in view and others beyond the screen's edge: a
+// pointer leads on to those out of sight, as for the places that wear marks.
+TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    map.Grid.OpenZoneLevel = 100;
+    CQuest* quest = Take(map, 104);
+    ASSERT_NE(quest, nullptr);
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
+    const std::vector<Point2i> missing = FindRoadQuestGap(map, stone, col, row).cells;
+    ASSERT_GT(missing.size(), 4U);
+    const auto at = [&map](Point2i p) {
+        const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+        return Vector2f(cell->X, cell->Y);
+    };
+    const auto offScreen = [&map](const Vector2f& p) {
+        const float x = p.x + map.Camera.CameraX, y = p.y + map.Camera.CameraY;
+        return x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f;
+    };
+    int32_t views = 0;
+    for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 48.0f)
+        for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 48.0f) {
+            map.Camera.CameraX = cx;
+            map.Camera.CameraY = cy;
+            const bool someSeen =
+                std::any_of(missing.begin(), missing.end(), [&](Point2i p) { return InClearView(map, at(p)); });
+            const bool someBeyond =
+                std::any_of(missing.begin(), missing.end(), [&](Point2i p) { return offScreen(at(p)); });
+            if (!someSeen || !someBeyond) continue;
+            ++views;
+            SCOPED_TRACE("view (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
+            const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+            const TargetPointer* pointer = PointerOf(pointers, quest->Id);
+            ASSERT_NE(pointer, nullptr) << "no pointer toward the missing cells beyond the edge";
+            EXPECT_FALSE(InClearView(map, Vector2f(pointer->targetX, pointer->targetY)));
+        }
+    EXPECT_GT(views, 0) << "no view shows a part of the missing cells";
     Drop(map, *quest);
 }
 
