@@ -2,11 +2,15 @@
 // tip's arrows point at that button and touch it, with nothing else on their way or under them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/image_loading.h"
+#include "engine/graphics/pixel_convert.h"
 #include "engine/graphics/texture_record.h"
 #include "game/controls/control.h"
+#include "game/scene/resource_descs.h"
 #include "game/scene/scene.h"
 #include "game/tips/tip_desc.h"
 #include "game/tips/tips.h"
@@ -98,6 +102,33 @@ protected:
         EXPECT_GT(onScreen, 0) << "no arrow on the screen";
     }
 
+    // The arrow's picture points left with its point on the picture's left edge at the nearest of
+    // its bob (the first frame), so that the arrow standing with its box against a button touches
+    // it (its point lay a pixel in: the arrows stood two to five pixels off their buttons); it bobs
+    // away from there in the later frames.
+    static void CheckArrowPoint() {
+        const TextureRecord* arrow = g_pScene->GetTextureImage(WorldHintPictures().arrow);
+        ASSERT_NE(arrow, nullptr);
+        std::unique_ptr<cFileImage> picture(
+            imgLoadFile(g_pScene->GetTextureDesc(WorldHintPictures().arrow)->file.c_str()));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->width, arrow->width);
+        ASSERT_GE(picture->height, arrow->height);
+        std::vector<uint32_t> texels(static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height));
+        picture->CopyAsAlpha(0, 0, picture->width, picture->height,
+                             PixelTarget{reinterpret_cast<uint8_t*>(texels.data()), 4, picture->width * 4}, 0, 0, 8,
+                             24);
+        const auto alphaAt = [&](int32_t x, int32_t y) {
+            return texels[static_cast<size_t>(y * picture->width + x)] >> 24;
+        };
+        int32_t pointRows = 0;
+        for (int32_t y = 0; y < arrow->height; ++y) pointRows += alphaAt(0, y) > 128 ? 1 : 0;
+        EXPECT_GT(pointRows, 0) << "the first frame's point does not reach the picture's left edge";
+        bool away = false;
+        for (int32_t y = arrow->height; y < picture->height; ++y) away = away || alphaAt(0, y) <= 128;
+        EXPECT_TRUE(away);
+    }
+
     // The shown tip's text box lies off its own arrows (the obelisk's tip had its text over the
     // arrow above the lit zone).
     static void CheckTextOffArrows() {
@@ -151,6 +182,7 @@ TEST_F(TutorialArrowsTest, EveryTipThatAsksForAButtonPointsAtThatButton) {
     ASSERT_TRUE(WaitForTip("BUILD_MENU_1", 400));
     Frames(20);
     CheckArrows(*hud.GetControl(0), false);
+    CheckArrowPoint();
     CheckTextOffArrows();
     ReachPlacementStep();
     if (HasFatalFailure()) return;

@@ -113,8 +113,9 @@ bool SaveSpotlight(const std::string& folder) {
 
 // Eight frames stacked top to bottom of an arrow pointing left that bobs toward its target. A tip's
 // arrow stands with its middle 0.7 of the picture's width beyond the lit zone's edge, so its point
-// reaches 0.2 of that width beyond it: the picture is short, and its point lies on its left edge
-// in the first frame, so that the arrow touches a button a few pixels inside the zone.
+// reaches 0.2 of that width beyond it: the picture is short, and its point (two pixels high) lies
+// on its left edge in the first frame, so that the arrow touches a button a few pixels inside the
+// zone.
 Canvas PointingArrow() {
     constexpr int32_t kW = 32, kH = 26, kFrames = 8;
     Canvas c(kW, kH * kFrames);
@@ -123,7 +124,7 @@ Canvas PointingArrow() {
         for (int32_t y = 0; y < kH; ++y)
             for (int32_t x = 0; x < kW; ++x) {
                 const double ax = x - shift, dy = std::abs(y - 12.5);
-                const bool head = ax >= 0 && ax < 15 && dy <= ax * 0.85;
+                const bool head = ax >= 0 && ax < 15 && dy <= std::max(ax * 0.85, 0.5);
                 const bool shaft = ax >= 13 && ax < 28 && dy <= 4.5;
                 if (!head && !shaft) continue;
                 const bool edge = (head && dy > ax * 0.85 - 2) || (shaft && (dy > 3 || ax > 26));
