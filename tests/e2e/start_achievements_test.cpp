@@ -22,6 +22,8 @@ constexpr int32_t kAchievementsStepMs = 25;
 // The kinds met when their counter falls to 0 (no revolt, no swamp, no lava, no science left);
 // the others count up to their target.
 constexpr int32_t kNoRevolt = 8, kNoSwamp = 9, kNoLava = 10, kNothingLeftToLearn = 13;
+// The counts of buildings standing and of road cells, which the village lands with some of.
+constexpr int32_t kBuildingsStanding = 1, kRoadCells = 2;
 
 class StartAchievementsTest : public DemoLevelTest {
 protected:
@@ -115,6 +117,15 @@ TEST_F(StartAchievementsTest, EachAchievementAsksForWhatItsLineNames) {
         if (a->Kind == kNoRevolt) continue;
         EXPECT_EQ(a->IsMet, 0) << "achievement " << a->Id << " met by the village left to itself, counting "
                                << a->GetCounter() << " of " << a->Target;
+        // The buildings and road cells it stands with, its own sites finished: its line names what
+        // is left for the player to add (the two sites the village lands with finish by themselves).
+        if (a->Kind == kBuildingsStanding || a->Kind == kRoadCells) {
+            const std::u16string line = g_pScene->GetText(a->DescTextId);
+            EXPECT_TRUE(Names(Numbers(line), a->Target - a->GetCounter()))
+                << "achievement " << a->Id << ": the village's own work brings it to " << a->GetCounter() << " of "
+                << a->Target << ", and its line does not name the " << a->Target - a->GetCounter()
+                << " left for the player: " << Narrow(line);
+        }
     }
 }
 

@@ -141,8 +141,7 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     {"Settlers' longhouse", "A longhouse the new settlers built: room for more villagers in the village."},
     {"Old Vornak's tent", "The tent of Old Vornak, who reads the sky."},
     // 124 to 135: the achievements' trophies, in the order of the achievements that earn them.
-    {"Builders' pillar",
-     "A trophy for the Builder achievement: a village of 45 buildings, ten more than it landed with."},
+    {"Builders' pillar", "A trophy for the Builder achievement: a village of 47 buildings, ten more of your own."},
     {"Heron fountain", "A trophy for the Dry land achievement: every swamp drained."},
     {"Scholars' sundial", "A trophy for the Scholar achievement: every science researched."},
     {"Menders' anvil", "A trophy for the Mender achievement: damaged buildings repaired."},
@@ -151,7 +150,7 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     {"Herald's horn", "A trophy for the Ready at hand achievement: quests met before they were asked."},
     {"Obsidian spire", "A trophy for the Cooled land achievement: every lava field tamed."},
     {"Founders' column",
-     "A trophy for the Town builder achievement: a village of 65 buildings, thirty more than it landed with."},
+     "A trophy for the Town builder achievement: a village of 67 buildings, thirty more of your own."},
     {"Forester's totem", "A trophy for the Forester achievement: sixty trees felled."},
     {"Crystal pond", "A trophy for the Clean island achievement: twelve junk piles cleared."},
     {"Fire chief's bell", "A trophy for the Fire chief achievement: ten fires put out."},

@@ -157,8 +157,9 @@ struct DemoAchievement {
 // The lines name the targets and hold times of their rows; the trophies are the reward kinds 124
 // to 135 the world's reward table gives for ids 3, 9, 6, 10, 14, 15, 16, 17, 18, 21, 25 and 26.
 // The counters of buildings standing and road cells count what the village lands with too (the start
-// level's 35 buildings and 14 road cells): those targets lie beyond them, and their lines name both
-// the target and what the player adds. The woodcutter and the forest clearing of the start fell
+// level's 35 buildings and 14 road cells, and the two buildings its builders finish in its first
+// minute): those targets lie beyond them, and their lines name both the target and what the player
+// adds. The woodcutter and the forest clearing of the start fell
 // twelve trees in the first two minutes: the tree targets lie beyond those.
 constexpr DemoAchievement kDemoAchievements[] = {
     {11, 8, 0, 1, 5, 60.0f, 12, "ACH_PEACE", u"Peaceful village", u"Keep the peace for %s",
@@ -167,8 +168,9 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Fell 25 trees. The villagers then walk faster still."},
     {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"%d fires to put out",
      u"Put out 3 fires. The villagers then walk fastest of all."},
-    {3, 1, 45, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build",
-     u"Have 45 buildings standing, 10 more than the village lands with. Earns the Builders' pillar."},
+    {3, 1, 47, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"%d buildings to build",
+     u"Have 47 buildings standing, 12 more than the 35 the village lands with: its two sites and 10 of your own. "
+     u"Earns the Builders' pillar."},
     {22, 2, 34, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"%d road cells to lay, then keep them %s",
      u"Have 34 road cells, 20 more than the village lands with, for half a minute. The stores then hold more."},
     {9, 9, 0, 1, 10, 0.0f, -1, "ACH_SWAMP", u"Dry land", u"Every swamp to drain",
@@ -188,8 +190,9 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Have 2 quests already met when they are offered. Earns the Herald's horn."},
     {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field to tame",
      u"Tame every lava field on the island. Earns the Obsidian spire."},
-    {18, 1, 65, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build",
-     u"Have 65 buildings standing, 30 more than the village lands with. Earns the Founders' column."},
+    {18, 1, 67, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"%d buildings to build",
+     u"Have 67 buildings standing, 32 more than the 35 the village lands with: its two sites and 30 of your own. "
+     u"Earns the Founders' column."},
     {21, 0, 60, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"%d more trees to fell",
      u"Fell 60 trees in all. Earns the Forester's totem."},
     {23, 2, 74, 0, 10, 60.0f, 24, "ACH_HIGHWAYS", u"Highways", u"%d road cells to lay, then keep them %s",
