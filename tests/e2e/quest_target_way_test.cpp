@@ -87,6 +87,18 @@ protected:
             if (p.questId == questId) return &p;
         return nullptr;
     }
+    // The wooden road's quest taken with every zone open, no window up, and the cells its road
+    // still misses from the new City hall to the quest's end (`col`, `row`); null when it cannot.
+    static CQuest* TakeWoodenRoad(CMap& map, std::vector<Point2i>* missing, int32_t* col, int32_t* row) {
+        e2e::AnswerWindowsAndTips();
+        if (g_pScene->MenuCount() != 0) return nullptr;
+        map.Grid.OpenZoneLevel = 100;
+        CQuest* quest = Take(map, 104);
+        bool stone = false;
+        if (!quest || !RoadQuestTarget(quest->Id, col, row, &stone)) return nullptr;
+        *missing = FindRoadQuestGap(map, stone, *col, *row).cells;
+        return quest;
+    }
 };
 
 // The quests whose places lie on the map, one of each kind of place: buildings to repair, the road's
@@ -316,21 +328,16 @@ TEST_F(QuestTargetWayTest, AQuestsIconCountsWhatItStillAsksFor) {
 // edge, a pointer leads to the missing cells.
 TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsEndIsInView) {
     CMap& map = *g_pMap;
-    e2e::AnswerWindowsAndTips();
-    ASSERT_EQ(g_pScene->MenuCount(), 0);
-    map.Grid.OpenZoneLevel = 100;
-    CQuest* quest = Take(map, 104);
-    ASSERT_NE(quest, nullptr);
+    std::vector<Point2i> left;
     int32_t col = 0, row = 0;
-    bool stone = false;
-    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
-    std::vector<Point2i> left = FindRoadQuestGap(map, stone, col, row).cells;
+    CQuest* quest = TakeWoodenRoad(map, &left, &col, &row);
+    ASSERT_NE(quest, nullptr);
     ASSERT_GT(left.size(), 2U);
     while (left.size() > 2) {
         map.Grid.GetEllement(left.back().x, left.back().y)->RoadWood = 1;
         left.pop_back();
     }
-    ASSERT_EQ(FindRoadQuestGap(map, stone, col, row).cells, left);
+    ASSERT_EQ(FindRoadQuestGap(map, false, col, row).cells, left);
     const CMapEllement* end = map.Grid.GetEllement(col, row);
     const auto offScreen = [&map](const CMapEllement& cell) {
         const float x = cell.X + map.Camera.CameraX, y = cell.Y + map.Camera.CameraY;
@@ -363,15 +370,10 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
 // pointer leads on to those out of sight, as for the places that wear marks.
 TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
     CMap& map = *g_pMap;
-    e2e::AnswerWindowsAndTips();
-    ASSERT_EQ(g_pScene->MenuCount(), 0);
-    map.Grid.OpenZoneLevel = 100;
-    CQuest* quest = Take(map, 104);
-    ASSERT_NE(quest, nullptr);
+    std::vector<Point2i> missing;
     int32_t col = 0, row = 0;
-    bool stone = false;
-    ASSERT_TRUE(RoadQuestTarget(quest->Id, &col, &row, &stone));
-    const std::vector<Point2i> missing = FindRoadQuestGap(map, stone, col, row).cells;
+    CQuest* quest = TakeWoodenRoad(map, &missing, &col, &row);
+    ASSERT_NE(quest, nullptr);
     ASSERT_GT(missing.size(), 4U);
     const auto at = [&map](Point2i p) {
         const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
