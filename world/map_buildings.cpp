@@ -35,10 +35,18 @@ bool MapBuildings::HasBuildingOfDesc(int32_t descIndex) {
 }
 
 int32_t MapBuildings::RandomBuildingDesc(int32_t typeCode) {
-    TArray<int32_t> matches;
+    // Counted, then walked to the chosen one: the world counts every road cell through here each
+    // step, and a list of the matches made each time cost a heap block a cell.
+    const auto matches = [this, typeCode](int32_t k) {
+        return BuildingDescs[k] && BuildingDescs[k]->TypeCode == typeCode;
+    };
+    int32_t count = 0;
+    for (int32_t k = 0; k < BuildingDescs.count; ++k) count += matches(k) ? 1 : 0;
+    if (count < 1) return -1;
+    int32_t pick = count * RandomStep(g_randomSeed) / 32768;
     for (int32_t k = 0; k < BuildingDescs.count; ++k)
-        if (BuildingDescs[k] && BuildingDescs[k]->TypeCode == typeCode) matches.Add(k);
-    return LookupRandomOf(matches);
+        if (matches(k) && pick-- == 0) return k;
+    return -1;
 }
 
 int32_t MapBuildings::FindBurningBuilding(int32_t, int32_t) {
