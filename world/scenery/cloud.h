@@ -40,6 +40,14 @@ public:
 
 private:
     float Blended(int32_t a, int32_t b) const;
+    // Sample of a node (both within the grid), worked out once for the grids and phase it stands at:
+    // every point of the layer drawn reads four nodes, which the points around it share.
+    float NodeSample(int32_t a, int32_t b) const;
+
+    mutable std::vector<float> nodeSamples;
+    mutable std::vector<uint8_t> nodeSampled;
+    mutable float sampledPhase = 0.0f;
+    mutable bool samplesValid = false;
 };
 
 // One vertex of the cloud layer: its cover follows its target, at once upward and at 2 per second

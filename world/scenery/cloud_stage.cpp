@@ -29,6 +29,7 @@ CCloudStage::CCloudStage(int32_t n, int32_t cell, int32_t first)
 }
 
 void CCloudStage::Step() {
+    samplesValid = false;
     for (int32_t k = 0; k < size * size; ++k) previous[k] = current[k];
     if (++stage > kCloudStageWrap) stage -= kCloudStageWrap;
     for (int32_t a = 0; a < size; ++a)
@@ -57,6 +58,23 @@ float CCloudStage::Sample(int32_t a, int32_t b) const {
     return 0.6f * Blended(a, b) + 0.3f * sides / 4.0f + 0.1f * corners / 4.0f;
 }
 
+float CCloudStage::NodeSample(int32_t a, int32_t b) const {
+    if (a < 0 || b < 0 || a >= size || b >= size) return Sample(a, b);
+    const auto nodes = static_cast<size_t>(size) * static_cast<size_t>(size);
+    if (!samplesValid || sampledPhase != phase || nodeSamples.size() != nodes) {
+        nodeSamples.assign(nodes, 0.0f);
+        nodeSampled.assign(nodes, 0);
+        sampledPhase = phase;
+        samplesValid = true;
+    }
+    const auto k = static_cast<size_t>(a) * static_cast<size_t>(size) + static_cast<size_t>(b);
+    if (!nodeSampled[k]) {
+        nodeSamples[k] = Sample(a, b);
+        nodeSampled[k] = 1;
+    }
+    return nodeSamples[k];
+}
+
 float CCloudStage::Value(int32_t x, int32_t y) const {
     const int32_t span = cellSize * size;
     const float u = static_cast<float>(x % span) / static_cast<float>(cellSize);
@@ -64,7 +82,7 @@ float CCloudStage::Value(int32_t x, int32_t y) const {
     const int32_t a = static_cast<int32_t>(u), b = static_cast<int32_t>(v);
     const float fu = u - static_cast<float>(a), fv = v - static_cast<float>(b);
     const int32_t a2 = (a + 1) % size, b2 = (b + 1) % size;
-    const float top = Sample(a, b) * (1.0f - fu) + Sample(a2, b) * fu;
-    const float bottom = Sample(a, b2) * (1.0f - fu) + Sample(a2, b2) * fu;
+    const float top = NodeSample(a, b) * (1.0f - fu) + NodeSample(a2, b) * fu;
+    const float bottom = NodeSample(a, b2) * (1.0f - fu) + NodeSample(a2, b2) * fu;
     return top * (1.0f - fv) + bottom * fv;
 }

@@ -1,5 +1,6 @@
 // The cloud noise and cover, the water wave's pauses and the bird's flight.
 #include <cmath>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/core/screen_scale.h"
@@ -44,6 +45,30 @@ TEST(CloudNoiseTest, StageBlendsItsGridsAndRepeats) {
     stage.Advance(2.0f);  // one whole phase: a fresh grid
     EXPECT_EQ(stage.stage, before % 5000 + 1);
     EXPECT_EQ(stage.previous[0], 5.0f);
+    ResetRandomSeeds();
+}
+
+// A stage's value at a point is the bilinear blend of the smoothed nodes around it, for the phase
+// and the grids it stands at now: as the phase runs and fresh grids come, never one worked out for
+// an earlier phase.
+TEST(CloudNoiseTest, AStagesValueFollowsItsPhaseAndFreshGrids) {
+    g_randomSeed = 11;
+    CCloudStage stage(8, 4);
+    stage.speed = 0.3f;
+    const auto blend = [&stage](int32_t x, int32_t y) {
+        const float u = static_cast<float>(x % 32) / 4.0f, v = static_cast<float>(y % 32) / 4.0f;
+        const auto a = static_cast<int32_t>(u), b = static_cast<int32_t>(v);
+        const float fu = u - static_cast<float>(a), fv = v - static_cast<float>(b);
+        const float top = stage.Sample(a, b) * (1.0f - fu) + stage.Sample((a + 1) % 8, b) * fu;
+        const float bottom = stage.Sample(a, (b + 1) % 8) * (1.0f - fu) + stage.Sample((a + 1) % 8, (b + 1) % 8) * fu;
+        return top * (1.0f - fv) + bottom * fv;
+    };
+    for (int32_t step = 0; step < 12; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (int32_t x = 0; x < 40; x += 3)
+            for (int32_t y = 0; y < 40; y += 5) EXPECT_EQ(stage.Value(x, y), blend(x, y)) << x << ", " << y;
+        stage.Advance(0.7f);
+    }
     ResetRandomSeeds();
 }
 
