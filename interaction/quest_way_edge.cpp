@@ -21,8 +21,9 @@ constexpr uint32_t kWayWord = 0x65010404;
 constexpr uint32_t kWayAddWord = 0x25010402;
 // The pointers' badges keep this far inside the screen (1024 x 768 layout units), so that the whole
 // pointer, its arrow out toward the edge, stays clear of the HUD's top row, its bottom bar and the
-// sides.
-constexpr float kWaySide = 80.0f, kWayTop = 150.0f, kWayBottom = 190.0f;
+// sides, the arrow's tip a few pixels off the top row's right panel and the tabs over the bottom bar
+// (touching one, it read as pointing at it).
+constexpr float kWaySide = 80.0f, kWayTop = 164.0f, kWayBottom = 200.0f;
 // A press this near a pointer's middle takes it, or one on its arrow: this far out from the badge's
 // middle to the arrow's tip, this far to either side of its line (layout units).
 constexpr float kWayPressRadius = 30.0f;

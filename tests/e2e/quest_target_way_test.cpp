@@ -21,6 +21,7 @@
 #include "interaction/hud_actions.h"
 #include "interaction/quest_giver_way.h"
 #include "interaction/quest_target_way.h"
+#include "interaction/quest_way_edge.h"
 #include "menus/frontend/ui_app_root.h"
 #include "settlement/buildings/building.h"
 #include "tests/e2e/e2e_support.h"
@@ -560,6 +561,34 @@ TEST_F(QuestTargetWayTest, APlaceUnderAQuestPortraitKeepsItsPointer) {
     // Beside it, the place shows again.
     quest->IconX = sx - 160.0f;
     EXPECT_EQ(PointerOf(FindTargetPointers(map), quest->Id), nullptr) << "the place beside the portrait is not seen";
+}
+
+// Every pointer toward a place beyond the screen's edge, all the way round, has its arrow's tip a
+// few pixels clear of the HUD: none touches a tab or a button as if it pointed at it (the pointer
+// toward a place below the screen had its tip on the Stores tab).
+TEST_F(QuestTargetWayTest, APointersTipStandsClearOfTheHud) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    e2e::StepGameScreen(2);
+    // The arrow's tip lies this far from the badge's middle, along the way it points (layout
+    // units); the tip keeps this gap from the HUD.
+    constexpr float kArrowReach = 66.0f, kGap = 6.0f;
+    std::vector<Vector2f> beyond;
+    for (float x = -200.0f; x <= 1224.0f; x += 32.0f) {
+        beyond.emplace_back(x, -150.0f);
+        beyond.emplace_back(x, 918.0f);
+    }
+    for (float y = -150.0f; y <= 918.0f; y += 32.0f) {
+        beyond.emplace_back(-200.0f, y);
+        beyond.emplace_back(1224.0f, y);
+    }
+    for (const Vector2f& at : beyond) {
+        const quest_way::EdgePoint p = quest_way::EdgeToward(map, at.x, at.y);
+        const float tipX = p.x - std::sin(p.angle) * kArrowReach, tipY = p.y + std::cos(p.angle) * kArrowReach;
+        EXPECT_FALSE(quest_way::HudCovers(map, tipX - kGap, tipY - kGap, 2.0f * kGap, 2.0f * kGap))
+            << "the pointer toward (" << at.x << ", " << at.y << ") has its tip at (" << tipX << ", " << tipY
+            << "), on the HUD or touching it";
+    }
 }
 
 }  // namespace
