@@ -83,6 +83,10 @@ protected:
         const float x = at.x + map.Camera.CameraX, y = at.y + map.Camera.CameraY;
         return x >= kClearLeft && x <= kClearRight && y >= kClearTop && y <= kClearBottom;
     }
+    static bool OffScreen(const CMap& map, const Vector2f& at) {
+        const float x = at.x + map.Camera.CameraX, y = at.y + map.Camera.CameraY;
+        return x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f;
+    }
     static const TargetPointer* PointerOf(const std::vector<TargetPointer>& pointers, int32_t questId) {
         for (const TargetPointer& p : pointers)
             if (p.questId == questId) return &p;
@@ -340,10 +344,6 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
     }
     ASSERT_EQ(FindRoadQuestGap(map, false, col, row).cells, left);
     const CMapEllement* end = map.Grid.GetEllement(col, row);
-    const auto offScreen = [&map](const CMapEllement& cell) {
-        const float x = cell.X + map.Camera.CameraX, y = cell.Y + map.Camera.CameraY;
-        return x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f;
-    };
     // A view with the road's end in its clear middle and the two cells beyond its edge.
     bool found = false;
     for (float cx = 0.0f; cx >= map.Camera.CameraMinX && !found; cx -= 16.0f)
@@ -351,7 +351,8 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
             map.Camera.CameraX = cx;
             map.Camera.CameraY = cy;
             found = InClearView(map, Vector2f(end->X, end->Y)) && std::all_of(left.begin(), left.end(), [&](Point2i p) {
-                        return offScreen(*map.Grid.GetEllement(p.x, p.y));
+                        const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+                        return OffScreen(map, Vector2f(cell->X, cell->Y));
                     });
         }
     ASSERT_TRUE(found) << "no view shows the road's end without its missing cells";
@@ -380,10 +381,6 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
         const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
         return Vector2f(cell->X, cell->Y);
     };
-    const auto offScreen = [&map](const Vector2f& p) {
-        const float x = p.x + map.Camera.CameraX, y = p.y + map.Camera.CameraY;
-        return x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f;
-    };
     int32_t views = 0;
     for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 48.0f)
         for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 48.0f) {
@@ -392,7 +389,7 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
             const bool someSeen =
                 std::any_of(missing.begin(), missing.end(), [&](Point2i p) { return InClearView(map, at(p)); });
             const bool someBeyond =
-                std::any_of(missing.begin(), missing.end(), [&](Point2i p) { return offScreen(at(p)); });
+                std::any_of(missing.begin(), missing.end(), [&](Point2i p) { return OffScreen(map, at(p)); });
             if (!someSeen || !someBeyond) continue;
             ++views;
             SCOPED_TRACE("view (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
