@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,24 @@ TEST_F(StartAchievementsTest, StatusSaysWhatIsLeftAndAGreyedLineSaysWhatOpensIt)
             case kNoLava:
             case kNothingLeftToLearn:
                 break;
-            default:
+            default: {
                 EXPECT_TRUE(Holds(status, u" to ") || Holds(status, u"more")) << "its status reads as done";
+                // With one left, the line reads as well as with many: no plural word after the "1".
+                const int32_t target = a->Target;
+                a->Target = a->GetCounter() + 1;
+                char16_t* shown = a->GetStatusText();
+                a->Target = target;
+                ASSERT_NE(shown, nullptr);
+                const std::u16string one = shown;
+                std::free(shown);
+                const size_t at = one.find(u"1 ");
+                if (at != std::u16string::npos) {
+                    const size_t end = one.find_first_of(u" ,.", at + 2);
+                    const std::u16string word = one.substr(at + 2, end == std::u16string::npos ? end : end - at - 2);
+                    EXPECT_FALSE(!word.empty() && word.back() == u's') << "with one left it reads " << Narrow(one);
+                }
                 break;
+            }
         }
         if (a->InitiallyActive) continue;
         const CAchivmentDesc* lead = nullptr;

@@ -141,7 +141,7 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     {"Settlers' longhouse", "A longhouse the new settlers built: room for more villagers in the village."},
     {"Old Vornak's tent", "The tent of Old Vornak, who reads the sky."},
     // 124 to 135: the achievements' trophies, in the order of the achievements that earn them.
-    {"Builders' pillar", "A trophy for the Builder achievement: a village of 47 buildings, ten more of your own."},
+    {"Builders' pillar", "A trophy for the Builder achievement: a village of 47 buildings standing."},
     {"Heron fountain", "A trophy for the Dry land achievement: every swamp drained."},
     {"Scholars' sundial", "A trophy for the Scholar achievement: every science researched."},
     {"Menders' anvil", "A trophy for the Mender achievement: damaged buildings repaired."},
@@ -149,11 +149,10 @@ constexpr KindWords kKindWords[kBuildingNameCount] = {
     {"Shrine of plenty", "A trophy for the Hand of plenty achievement: the god's hand at work."},
     {"Herald's horn", "A trophy for the Ready at hand achievement: quests met before they were asked."},
     {"Obsidian spire", "A trophy for the Cooled land achievement: every lava field tamed."},
-    {"Founders' column",
-     "A trophy for the Town builder achievement: a village of 67 buildings, thirty more of your own."},
+    {"Founders' column", "A trophy for the Town builder achievement: a village of 67 buildings standing."},
     {"Forester's totem", "A trophy for the Forester achievement: sixty trees felled."},
     {"Crystal pond", "A trophy for the Clean island achievement: twelve junk piles cleared."},
-    {"Fire chief's bell", "A trophy for the Fire chief achievement: ten fires put out."},
+    {"Fire chief's bell", "A trophy for the Fire chief achievement: ten fires put out in the village."},
     // 136 to 139.
     {"Captive soldier", "A soldier of the tribe, bound and left behind: free him."},
     {"Victor's camp", "The camp of the victor, who brought word of the captives."},
