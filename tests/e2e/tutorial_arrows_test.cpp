@@ -27,8 +27,9 @@
 namespace {
 
 // The steps from the pixel of an arrow's point (at the nearest of its bob) to the button it points
-// at: the button's plate begins at most two pixels past the arrow's box.
-constexpr int32_t kArrowReach = 3;
+// at: the button's plate begins on the pixel past the point, or under it (the arrows beside the
+// hand button, level with its upper half, stood a pixel off its round rim).
+constexpr int32_t kArrowReach = 2;
 
 class TutorialArrowsTest : public StoryPlayer {
 protected:

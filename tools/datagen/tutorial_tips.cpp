@@ -59,7 +59,10 @@ constexpr const char* kTutorialTipsIni =
     "UseSpecialFunc=1\r\nIsHorArrow=0\r\nIsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_3]\r\nNextTipName=HAND_OF_GOD_4\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_3\r\n"
     "TextX=480\r\nTextY=480\r\nTextW=420\r\nTextH=100\r\n"
-    "ZoneX=922\r\nZoneY=600\r\nZoneW=40\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
+    // The lit box stands on the hand button's middle (a pixel higher, the arrow left of it clear of
+    // the button below), so that its arrows point at the round button where it is widest and touch
+    // it.
+    "ZoneX=922\r\nZoneY=604\r\nZoneW=40\r\nZoneH=73\r\nHitTestX=916\r\nHitTestY=615\r\nHitTestW=52\r\nHitTestH=53\r\n"
     "IsVertArrow=0\r\n"
     "\r\n[HAND_OF_GOD_4]\r\nNextTipName=JUNK_REMOVE_3\r\nIsNeededMapPos=0\r\nTextName=HAND_OF_GOD_"
     "4\r\n" KH_TUTORIAL_TEXT_MID KH_TUTORIAL_TRACK
