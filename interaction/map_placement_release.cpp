@@ -129,6 +129,9 @@ void CMapControls::MovePlacement(int32_t mapX, int32_t mapY, int32_t centre) {
         if (!RefusedWords.empty()) EndWarning(map_.EffectLists, RefusedWords);
         RefusedWords.clear();
     }
+    // Off the piece just laid, the ghost tells again why a cell refuses it.
+    if (map_.Placement.PlacementCol != map_.Placement.LaidCol || map_.Placement.PlacementRow != map_.Placement.LaidRow)
+        map_.Placement.LaidCol = map_.Placement.LaidRow = -1;
 }
 
 bool CMapControls::PointerOverMap(int32_t x, int32_t y) {
@@ -158,6 +161,7 @@ void CMapControls::RetestPlacement() {
 
 void CMapControls::StartPlacement(int32_t descIndex) {
     ClearPlacementTags();
+    map_.Placement.LaidCol = map_.Placement.LaidRow = -1;
     TutorialSnapFrom = TutorialSnapTo = Point2i(-1, -1);
     TutorialSnapDesc = -1;
     map_.Placement.MovedBuildingId = -1;
@@ -189,6 +193,7 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
         return;
     }
     ClearPlacementTags();
+    const Point2i laid(map_.Placement.PlacementCol, map_.Placement.PlacementRow);
     int32_t placedNew = 0;
     if (map_.Placement.MovedBuildingId >= 0) {
         PlaceMoveCarriedBuilding(map_, x, y);
@@ -205,5 +210,8 @@ void CMapControls::ReleasePlacement(int32_t x, int32_t y) {
     map_.PassGrids.PassabilityDirty = 1;
     if (!placedNew) return;
     const int32_t type = PlaceRoadToolType(map_.Acts.RoadTool);
-    if (type >= 0) StartPlacement(map_.BuildingReg.FindBuildingDescByType(type));
+    if (type < 0) return;
+    StartPlacement(map_.BuildingReg.FindBuildingDescByType(type));
+    map_.Placement.LaidCol = laid.x;
+    map_.Placement.LaidRow = laid.y;
 }

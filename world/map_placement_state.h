@@ -19,5 +19,9 @@ struct MapPlacement {
     // The pointer lies off the map (over the HUD): the ghost stays on the cell it last pointed at
     // and no words about that cell stand at the pointer.
     int32_t PointerOffMap = 0;
+    // The cell a click has just put a piece on, with the tool still in hand and the pointer not yet
+    // moved off it: the ghost there is refused (the piece stands there now), and no words say so.
+    int32_t LaidCol = -1;
+    int32_t LaidRow = -1;
     CEffect* PlacementEffect = nullptr;
 };

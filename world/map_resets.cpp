@@ -58,6 +58,8 @@ void ResetViewFields(CMap& m) {
     m.Placement.MovedBuildingId = -1;
     m.Placement.RoadStartCol = -1;
     m.Placement.RoadStartRow = -1;
+    m.Placement.LaidCol = -1;
+    m.Placement.LaidRow = -1;
     m.Placement.PlacementDesc = -1;
     m.Placement.PlacementCol = -1;
     m.Placement.PlacementRow = -1;

@@ -193,6 +193,34 @@ TEST_F(MapInputTest, TheRoadsGhostOverARefusedCellShowsWhyAboveThePointer) {
     EXPECT_EQ(shown(600, 380).find("A TREE GROWS HERE"), std::string::npos);  // a free cell: nothing to tell
 }
 
+// A click with the road tool lays its piece and the tool stays in hand: the ghost over the piece
+// just laid is refused, and no words under the still pointer say "a road lies here", as if the
+// click had failed; off that cell and back the ghost says why again.
+TEST_F(MapInputTest, TheRoadPieceJustLaidIsNotToldAsARefusalUnderTheStillPointer) {
+    WriteTexts("CANT_PLACE_ROAD=A ROAD LIES HERE\r\nCANT_PLACE_BUILDING=THE %s OWNS THIS CELL\r\n");
+    FindMapHud(map_)->CreateInterface();
+    OnRoadButton2(nullptr);
+    const auto told = [&] {
+        Frame();
+        map_.Draw(1.0f);
+        const std::string text = TextOf(Quads());
+        return text.find("LIES HERE") != std::string::npos || text.find("OWNS THIS CELL") != std::string::npos;
+    };
+    MoveTo(300, 380);
+    map_.OnInput(1, At(300, 380));
+    EXPECT_EQ(map_.OnMouseButtonUp(1, At(300, 380)), 1);
+    ASSERT_EQ(map_.BuildingReg.Buildings.count, 1);
+    ASSERT_EQ(map_.Placement.PlacementDesc, Desc(33));
+    EXPECT_EQ(map_.Placement.PlacementResult, 0);  // the piece stands there now
+    EXPECT_FALSE(told());
+    MoveTo(300, 380);
+    EXPECT_FALSE(told());
+    MoveTo(500, 380);
+    MoveTo(300, 380);
+    EXPECT_EQ(map_.Placement.PlacementResult, 0);
+    EXPECT_TRUE(told());
+}
+
 // Under a still pointer the ghost shows what a click there would get: when the ground under it
 // changes or something is put up there, the footprint is tested again where it stands, and the
 // click agrees with it.

@@ -122,6 +122,8 @@ void ViewDrawHud(CMap& map, float alpha) {
 // click's warning still says it, and kept inside the screen across.
 void ViewDrawPlacementRefusal(CMap& map, float alpha) {
     if (map.Placement.PlacementResult != 0 || map.Placement.PointerOffMap) return;
+    if (map.Placement.PlacementCol == map.Placement.LaidCol && map.Placement.PlacementRow == map.Placement.LaidRow)
+        return;
     const std::u16string reason =
         CantPlaceReasonText(WhyPlacementRefused(map.BuildingReg, map.Grid, map.Placement, map.Placement.PlacementDesc,
                                                 map.Placement.PlacementCol, map.Placement.PlacementRow,
