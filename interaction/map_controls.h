@@ -73,6 +73,7 @@ public:
     void RebuildHud() override;
     void ClearHud() override;
     void UpdateHud(float dt) override;
+    void DrawQuestWays(float alpha) override;
     void DrawHudFrame(float alpha) override;
     void DrawHudControls(float alpha) override;
     void DrawHudHints(float alpha) override;

@@ -18,12 +18,13 @@ void CMapControls::UpdateHud(float dt) {
 }
 
 // The pointers toward the givers and the running quests' places out of view lie on the map, under
-// the HUD.
-void CMapControls::DrawHudFrame(float alpha) {
+// its labels and panels and under the HUD.
+void CMapControls::DrawQuestWays(float alpha) {
     DrawGiverPointers(map_, alpha);
     DrawTargetPointers(map_, alpha);
-    hud_.DrawInterface(alpha);
 }
+
+void CMapControls::DrawHudFrame(float alpha) { hud_.DrawInterface(alpha); }
 
 void CMapControls::DrawHudControls(float alpha) { hud_.DrawControls(alpha); }
 

@@ -69,6 +69,9 @@ public:
     virtual void ClearHud() = 0;
     // Every HUD control and hint button takes its step of dt seconds.
     virtual void UpdateHud(float dt) = 0;
+    // The marks over the running quests' places in view and the pointers toward the givers and
+    // places out of it, drawn under the labels and panels of the map, which read whole over them.
+    virtual void DrawQuestWays(float alpha) = 0;
     // The map view's HUD steps: the frame pictures and numbers under the controls; the controls
     // with the resource bar over them; the controls' hints.
     virtual void DrawHudFrame(float alpha) = 0;

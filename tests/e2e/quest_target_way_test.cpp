@@ -27,6 +27,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/quest_offer_support.h"
 #include "tests/engine/graphics/back_buffer.h"
+#include "tests/support/building_test_access.h"
 #include "tests/support/e2e_frames.h"
 #include "tests/support/e2e_input.h"
 #include "world/map.h"
@@ -34,6 +35,7 @@
 #include "world/map_effect_lists.h"
 #include "world/map_ellement.h"
 #include "world/map_events.h"
+#include "world/map_hint_area.h"
 #include "world/map_quest_log.h"
 #include "world/map_records.h"
 #include "world/paths/map_passability.h"
@@ -245,6 +247,116 @@ TEST_F(QuestTargetWayTest, APlaceAndAGiverTheSameWayGetPointersApart) {
         << "the moved pointer's tip does not point at its place";
     EXPECT_EQ(TargetPointerAt(map, static_cast<int32_t>(place->x), static_cast<int32_t>(place->y)), 0);
     EXPECT_EQ(GiverPointerAt(map, static_cast<int32_t>(givers[0].x), static_cast<int32_t>(givers[0].y)), 0);
+}
+
+// A pointer at the screen's edge stood over a hovered Quarry's card, on its "Makes each day" row.
+// A hovered building's card now reads whole over the pointers, toward a place and toward a giver:
+// where it lies over one, the frame shows the card as it shows it with no quest running.
+TEST_F(QuestTargetWayTest, AHoveredBuildingsCardReadsWholeOverAPointer) {
+    CMap& map = *g_pMap;
+    e2e::AnswerWindowsAndTips();
+    ASSERT_EQ(g_pScene->MenuCount(), 0);
+    CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
+    ASSERT_NE(hall, nullptr);
+    const TextureRecord* mark = quest_way::Mark(map);
+    ASSERT_NE(mark, nullptr);
+    enum Kind { kPlace, kGiver };
+    for (const Kind kind : {kPlace, kGiver}) {
+        SCOPED_TRACE(kind == kPlace ? "the pointer toward a place" : "the pointer toward a giver");
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count; ++k)
+            if (CBuilding* b = map.BuildingReg.Buildings[k]) b->SetDamageMark(b == hall && kind == kPlace ? 1 : 0);
+        CQuest* repair = kind == kPlace ? Take(map, 79) : nullptr;
+        CQuest* offered = kind == kGiver ? OfferAtBuilding(map, 7, *hall) : nullptr;
+        ASSERT_TRUE(repair || offered);
+        // The hall a little off the screen's left side, the village before it.
+        map.Camera.CameraX = map.Camera.CameraTargetX = std::max(map.Camera.CameraMinX, -150.0f - hall->GetCenter().x);
+        map.Camera.CameraY = map.Camera.CameraTargetY =
+            std::clamp(384.0f - hall->GetCenter().y, map.Camera.CameraMinY, 0.0f);
+        e2e::StepGameScreen(2);
+        quest_way::EdgePoint at;
+        if (kind == kGiver) {
+            const std::vector<GiverPointer> givers = FindGiverPointers(map);
+            ASSERT_EQ(givers.size(), 1U);
+            at = {givers[0].x, givers[0].y, givers[0].angle};
+        } else {
+            const std::vector<TargetPointer> pointers = FindTargetPointers(map);
+            const TargetPointer* p = PointerOf(pointers, repair->Id);
+            ASSERT_NE(p, nullptr);
+            at = {p->x, p->y, p->angle};
+        }
+        // A building in the middle of the view that the pointer rests on, hovered until its card
+        // has come up whole, the card then hung so that it lies over the pointer's badge.
+        CBuilding* house = nullptr;
+        int32_t hx = 0, hy = 0;
+        for (int32_t k = 0; k < map.BuildingReg.Buildings.count && !house; ++k) {
+            CBuilding* b = map.BuildingReg.Buildings[k];
+            if (!b || !b->IsBuilt() || b == hall) continue;
+            hx = static_cast<int32_t>(b->GetCenter().x + map.Camera.CameraX);
+            hy = static_cast<int32_t>(b->GetCenter().y + map.Camera.CameraY) - 30;
+            if (hx < 300 || hx > 800 || hy < 300 || hy > 540) continue;
+            for (int32_t i = 0; i < 3; ++i) {
+                e2e::FadeOutEveryWindow();
+                e2e::PointAt(hx, hy);
+                e2e::StepGameScreen(1);
+                e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+            }
+            if (b->IsHovered) house = b;
+        }
+        ASSERT_NE(house, nullptr) << "no building in the middle of the view takes the pointer";
+        CBuildingTestAccess access(*house);
+        for (int32_t i = 0; i < 200 && access.TooltipAlpha < 1.0f; ++i) {
+            e2e::FadeOutEveryWindow();
+            e2e::PointAt(hx, hy);
+            e2e::StepGameScreen(1);
+            e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+        }
+        ASSERT_EQ(access.TooltipAlpha, 1.0f) << "the building's card did not come up";
+        access.TooltipX = static_cast<int32_t>(at.x - map.Camera.CameraX);
+        access.TooltipY = static_cast<int32_t>(at.y + 40.0f - map.Camera.CameraY);
+        e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+        e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+        // The part of the pointer's badge that the card lies over, a few pixels in from its edges.
+        float box[4];
+        quest_way::PointerBox(*mark, at, box);
+        const MapHintArea& area = map.HintArea;
+        ASSERT_GE(area.LabelCount, 1) << "no card drawn";
+        const MapHintArea::Rect card = area.Labels[area.LabelCount - 1];
+        const int32_t x0 = std::max(static_cast<int32_t>(box[0]), card.left + 6),
+                      x1 = std::min(static_cast<int32_t>(box[0] + box[2]), card.right - 6),
+                      y0 = std::max(static_cast<int32_t>(at.y) - 20, card.top + 6),
+                      y1 = std::min(static_cast<int32_t>(at.y) + 20, card.bottom - 6);
+        ASSERT_TRUE(x0 < x1 && y0 < y1) << "the card does not lie over the pointer's badge";
+        const auto part = [&](const golden::Image& image) {
+            std::vector<uint8_t> out;
+            for (int32_t y = y0; y < y1; ++y)
+                for (int32_t x = x0; x < x1; ++x) {
+                    const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3];
+                    out.insert(out.end(), p, p + 3);
+                }
+            return out;
+        };
+        const std::vector<uint8_t> withPointer = part(golden::BackBuffer());
+        // The same frame with no quest running: no pointer, the same card.
+        if (repair) Drop(map, *repair);
+        if (offered) hall->SetLinkedQuest(-1);
+        ASSERT_TRUE(FindGiverPointers(map).empty() && FindTargetPointers(map).empty());
+        e2e::DrawRootFrame(*GetAppRoot(), e2e::kBlackGround);
+        const std::vector<uint8_t> withoutPointer = part(golden::BackBuffer());
+        // The parchment lets what lies under it show faintly through; the pointer drawn over it
+        // stands out by far more.
+        int32_t differing = 0;
+        for (size_t k = 0; k + 2 < withPointer.size(); k += 3)
+            if (std::abs(withPointer[k] - withoutPointer[k]) + std::abs(withPointer[k + 1] - withoutPointer[k + 1]) +
+                    std::abs(withPointer[k + 2] - withoutPointer[k + 2]) >
+                60)
+                ++differing;
+        EXPECT_EQ(differing, 0) << "the pointer shows over the card's " << (x1 - x0) << " x " << (y1 - y0)
+                                << " pixels at (" << x0 << ", " << y0 << ")";
+        if (offered) {
+            offered->IsOffered = 0;
+            offered->IsActive = 0;
+        }
+    }
 }
 
 // The tile under the portrait of a road, swamp or spider quest: parchment with the count of what

@@ -242,9 +242,11 @@ void CMap::Draw(float alpha) {
     ViewDrawLightning(*this, alpha);
     for (int32_t k = 0; k < Records.Highlights.count; ++k)
         if (Records.Highlights[k]) Records.Highlights[k]->Draw(alpha);
-    // The population notice under the panels, the quests' icons, the pointers along the screen's
-    // edges and the HUD.
+    // The population notice and the quests' marks and pointers under the labels and panels (a
+    // hovered building's card reads whole over a pointer at the screen's edge), the quests' icons
+    // and the HUD.
     if (g_pScene) g_pScene->DrawNoticeUnderHud();
+    if (controls) controls->DrawQuestWays(alpha);
     for (int32_t k = 0; k < BuildingReg.Buildings.count; ++k)
         if (BuildingReg.Buildings[k]) BuildingReg.Buildings[k]->DrawHint(alpha);
     for (int32_t k = 0; k < UnitReg.Units.count; ++k)
@@ -253,7 +255,7 @@ void CMap::Draw(float alpha) {
     ViewDrawQuests(*this, alpha);
 
     // 16 - 18. Interface, the action fields, the HUD.
-    if (CMapControlsHooks* controls = Controls()) controls->DrawHudFrame(alpha);
+    if (controls) controls->DrawHudFrame(alpha);
     Acts.HandOfGodAction = Acts.ActionTargetId = Acts.ActionCellCol = Acts.ActionCellRow = -1;
     ViewDrawHud(*this, alpha);
 
