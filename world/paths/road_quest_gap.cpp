@@ -3,7 +3,7 @@
 // and a free cell costs the one piece it needs. Among the ways that need the fewest pieces it takes
 // the one whose new pieces bend least, so that the cells shown run straight along the map's axes
 // as a road to lay. The answer is kept until something it reads changes, and the way shown stays
-// while it is still among the shortest.
+// while every cell of it still takes a piece, unless a shorter way runs over a piece put down since.
 #include "world/paths/road_quest_gap.h"
 
 #include <algorithm>
@@ -84,6 +84,31 @@ uint64_t GapChangeKey(CMap& map, bool stone, int32_t col, int32_t row, int32_t d
             mix((int64_t{b->GetType()} << 1) ^ int64_t{b->PendingRemoval != 0});
     }
     return key;
+}
+
+// The cells that carry a road of the kind or hold a piece of it waiting for its builders, by their
+// indexes in the grid's list, in order.
+std::vector<int32_t> GapRoadCells(CMap& map, bool stone) {
+    std::vector<int32_t> roads;
+    const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
+    for (int32_t row = 0; row < h; ++row)
+        for (int32_t col = 0; col < w; ++col)
+            if (const CMapEllement* cell = map.Grid.GetEllement(col, row);
+                cell && (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)))
+                roads.push_back(col + row * w);
+    return roads;
+}
+
+// Whether the way runs over a road piece that was not among the roads then.
+bool GapRunsOverNewPiece(CMap& map, bool stone, const std::vector<Point2i>& way, const std::vector<int32_t>& then) {
+    const int32_t w = map.Grid.MapWidth;
+    for (const Point2i p : way) {
+        const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
+        if (cell && (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)) &&
+            !std::binary_search(then.begin(), then.end(), p.x + p.y * w))
+            return true;
+    }
+    return false;
 }
 
 // What a search found: the gap, the whole way behind it from the hall's plot to the quest's cell
@@ -222,6 +247,8 @@ struct GapMemo {
     std::vector<Point2i> way;
     // The cells the answer rests on: those the search looked at and those of the way shown.
     std::vector<int32_t> looked;
+    // The cells carrying the road or holding a waiting piece of it when the way was last found.
+    std::vector<int32_t> roads;
     int32_t framesOpen = 0;
     bool keyedInFrame = false;
 };
@@ -249,13 +276,16 @@ RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row) {
     if (memo.framesOpen > 0) memo.keyedInFrame = true;
     if (sameQuest && memo.key == GapChangeKey(map, stone, col, row, desc, memo.looked)) return memo.gap;
     GapFound found = SearchRoadQuestGap(map, stone, col, row, desc);
-    // The way shown stays while it still needs no more pieces than the fewest: a piece laid on it
-    // takes its one cell away, and the rest of the way does not move elsewhere.
+    // The way shown stays while each of its cells still takes a piece: a piece laid on it takes
+    // its one cell away, and the rest of the way does not move elsewhere. A shorter way that opens
+    // meanwhile (trees felled, the fog lifted, a building pulled down) leaves it where it is; only
+    // a block on it, or a shorter way running over a piece put down since, moves it.
     const CBuilding* hall = map.BuildingReg.FindBuilding(map.BuildingReg.CityHallId);
     if (sameQuest && hall && !memo.way.empty() && found.gap.missing >= 0 && memo.hallId == hall->Id &&
         memo.hallCol == hall->Col && memo.hallRow == hall->Row) {
         const RoadQuestGap along = GapAlongWay(map, stone, memo.way, desc);
-        if (along.missing == found.gap.missing) {
+        if (along.missing == found.gap.missing ||
+            (along.missing >= 0 && !GapRunsOverNewPiece(map, stone, found.way, memo.roads))) {
             found.gap = along;
             found.way = memo.way;
         }
@@ -266,6 +296,7 @@ RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row) {
     std::sort(found.looked.begin(), found.looked.end());
     found.looked.erase(std::unique(found.looked.begin(), found.looked.end()), found.looked.end());
     memo.map = &map;
+    memo.roads = GapRoadCells(map, stone);
     memo.key = GapChangeKey(map, stone, col, row, desc, found.looked);
     memo.looked = std::move(found.looked);
     memo.stone = stone;

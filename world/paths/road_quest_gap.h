@@ -22,9 +22,10 @@ struct RoadQuestGap {
 };
 
 // The gap for a road of the kind (stone: a stone road; else any road) to the cell. Of the ways with
-// the fewest pieces it is the one whose new pieces bend least; once shown, a way stays while it
-// still needs no more pieces than the fewest, so that a piece laid on it takes away its own cell
-// and nothing else moves. The answer is kept and found again only when something it reads has
+// the fewest pieces it is the one whose new pieces bend least; once shown, a way stays while each of
+// its cells still takes a piece, so that a piece laid on it takes away its own cell and nothing
+// else moves: a shorter way opening elsewhere leaves it; a block on it, or a piece put down off it
+// on a shorter way, moves it. The answer is kept and found again only when something it reads has
 // changed (the quest's cell and kind, the hall, the open zones, and any cell's ground, trees, roads
 // or buildings).
 RoadQuestGap FindRoadQuestGap(CMap& map, bool stone, int32_t col, int32_t row);

@@ -2,6 +2,7 @@
 // cell, counted from both ends, over cells where a piece may go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,46 +154,74 @@ TEST_F(RoadQuestGapTest, AmongTheShortestGapsTheOneShownBendsLeast) {
     }
 }
 
-// The gap is kept between frames; whatever the world changes on the way is seen at the next ask.
-TEST_F(RoadQuestGapTest, TheKeptGapFollowsEveryChangeOnTheWay) {
+// The gap is kept between frames and the way shown stays: a piece laid on it or a block on it is
+// seen at the next ask, while a shorter way that opens beside it (a tree felled, the fog lifted, a
+// shed pulled down) leaves it where it is, so that the glow moves only by what the player does or
+// by what stops a piece. A piece put down on the shorter way then takes the glow there.
+TEST_F(RoadQuestGapTest, TheWayShownStaysTillAPieceOrABlockMovesIt) {
+    const auto fellTree = [this] {
+        CMapInnerEllement* sub = At(5, 0)->GetInnerEllement(2, 2);
+        delete sub->Tree;
+        sub->Tree = nullptr;
+        At(5, 0)->RebuildTreeList();
+    };
     struct Case {
         const char* name;
         std::function<void()> block, change;
         int32_t before, after;
+        bool wayMoves;
     };
     const Case cases[] = {
-        {"a road laid", [] {}, [this] { At(4, 0)->RoadWood = 1; }, 7, 6},
-        {"a stone road laid for the stone road's quest", [] {}, [this] { At(4, 0)->RoadStone = 1; }, 7, 6},
-        {"a tree felled",
+        {"a road laid on the way", [] {}, [this] { At(4, 0)->RoadWood = 1; }, 7, 6, false},
+        {"a stone road laid on the way for the stone road's quest", [] {}, [this] { At(4, 0)->RoadStone = 1; }, 7,
+         6, false},
+        {"a tree felled beside the way",
          [this] {
              PlantTree(Where(5, 0).x, Where(5, 0).y, 2, 2);
              At(5, 0)->RebuildTreeList();
          },
+         fellTree, 8, 8, false},
+        {"a tree felled, then a road laid where it stood",
          [this] {
-             CMapInnerEllement* sub = At(5, 0)->GetInnerEllement(2, 2);
-             delete sub->Tree;
-             sub->Tree = nullptr;
+             PlantTree(Where(5, 0).x, Where(5, 0).y, 2, 2);
              At(5, 0)->RebuildTreeList();
          },
-         8, 7},
-        {"the fog lifted",
+         [this, fellTree] {
+             fellTree();
+             EXPECT_EQ(Gap(false).missing, 8) << "the way moved as the tree fell";
+             At(5, 0)->RoadWood = 1;
+         },
+         8, 6, true},
+        {"the fog lifted beside the way",
          [this] {
              for (int32_t j = -1; j <= 1; ++j) At(5, j)->ZoneTag = map_.Grid.OpenZoneLevel + 1;
          },
-         [this] { map_.Grid.OpenZoneLevel += 1; }, 10, 7},
-        {"a shed pulled down", [this] { Place(shedKind_, Where(5, 0).x, Where(5, 0).y); },
+         [this] { map_.Grid.OpenZoneLevel += 1; }, 10, 10, false},
+        {"a shed pulled down beside the way", [this] { Place(shedKind_, Where(5, 0).x, Where(5, 0).y); },
          [this] { At(5, 0)->BuildingId = -1; },  // its plot freed
-         8, 7},
-        {"the ground turned to water", [] {}, [this] { At(5, 0)->TerrainType = Terrain::Water; }, 7, 8},
+         8, 8, false},
+        {"the ground on the way turned to water", [] {}, [this] { At(5, 0)->TerrainType = Terrain::Water; }, 7, 8,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool stone = std::string(c.name).find("stone") != std::string::npos;
+        // Each case from a fresh ask: another quest asked for between them.
+        FindRoadQuestGap(map_, !stone, Where(9, 0).x, Where(9, 0).y);
         c.block();
-        EXPECT_EQ(Gap(stone).missing, c.before);
+        const RoadQuestGap before = Gap(stone);
+        EXPECT_EQ(before.missing, c.before);
         c.change();
-        EXPECT_EQ(Gap(stone).missing, c.after);
-        At(4, 0)->RoadWood = At(4, 0)->RoadStone = 0;
+        const RoadQuestGap after = Gap(stone);
+        EXPECT_EQ(after.missing, c.after);
+        // A way that stays keeps its cells but those a piece went on.
+        bool kept = true;
+        for (const Point2i p : after.cells)
+            kept = kept && std::any_of(before.cells.begin(), before.cells.end(),
+                                       [p](Point2i q) { return q.x == p.x && q.y == p.y; });
+        EXPECT_EQ(!kept, c.wayMoves) << "cells shown before: " << Offsets(before).size() << ", after: "
+                                     << Offsets(after).size();
+        At(4, 0)->RoadWood = At(4, 0)->RoadStone = At(5, 0)->RoadWood = 0;
         At(5, 0)->TerrainType = Terrain::Land;
     }
 }
