@@ -173,8 +173,8 @@ TEST_F(RoadQuestGapTest, TheWayShownStaysTillAPieceOrABlockMovesIt) {
     };
     const Case cases[] = {
         {"a road laid on the way", [] {}, [this] { At(4, 0)->RoadWood = 1; }, 7, 6, false},
-        {"a stone road laid on the way for the stone road's quest", [] {}, [this] { At(4, 0)->RoadStone = 1; }, 7,
-         6, false},
+        {"a stone road laid on the way for the stone road's quest", [] {}, [this] { At(4, 0)->RoadStone = 1; }, 7, 6,
+         false},
         {"a tree felled beside the way",
          [this] {
              PlantTree(Where(5, 0).x, Where(5, 0).y, 2, 2);
@@ -219,8 +219,8 @@ TEST_F(RoadQuestGapTest, TheWayShownStaysTillAPieceOrABlockMovesIt) {
         for (const Point2i p : after.cells)
             kept = kept && std::any_of(before.cells.begin(), before.cells.end(),
                                        [p](Point2i q) { return q.x == p.x && q.y == p.y; });
-        EXPECT_EQ(!kept, c.wayMoves) << "cells shown before: " << Offsets(before).size() << ", after: "
-                                     << Offsets(after).size();
+        EXPECT_EQ(!kept, c.wayMoves) << "cells shown before: " << Offsets(before).size()
+                                     << ", after: " << Offsets(after).size();
         At(4, 0)->RoadWood = At(4, 0)->RoadStone = At(5, 0)->RoadWood = 0;
         At(5, 0)->TerrainType = Terrain::Land;
     }
