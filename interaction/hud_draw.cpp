@@ -152,7 +152,9 @@ void DrawStatisticsPage(CMap& map, uint32_t E) {
             DrawBalance(map, *food, ScaleXInt(194), E);
         }
     const int32_t researched = DrawResearchedCount(map) - 5;
-    const int32_t values[6] = {map.BuildingReg.Buildings.count, map.UnitReg.GetUnitCount(),
+    // The buildings are those the village built and keeps, as the builders' achievements count them:
+    // not the junk, the found things and the zone openers on the map, nor the sites still building.
+    const int32_t values[6] = {map.Stats.BuiltBuildingCount,    map.UnitReg.GetUnitCount(),
                                researched > 0 ? researched : 0, map.Stats.QuestsCompletedCount,
                                map.Stats.ArtifactCount,         map.Stats.AchievementsDoneCount};
     const int32_t places[6][2] = {{286, 706}, {286, 741}, {363, 706}, {363, 741}, {440, 706}, {440, 741}};

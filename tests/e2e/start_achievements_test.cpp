@@ -102,6 +102,12 @@ TEST_F(StartAchievementsTest, EachAchievementAsksForWhatItsLineNames) {
                 const std::vector<int32_t> numbers = Numbers(line);
                 EXPECT_LT(counter, a->Target) << "the village lands with its target";
                 EXPECT_TRUE(Names(numbers, a->Target)) << "its line does not name its target " << a->Target;
+                // The buildings it counts are the number the Village tab shows: its line names it.
+                if (a->Kind == kBuildingsStanding) {
+                    EXPECT_EQ(counter, map.Stats.BuiltBuildingCount);
+                    EXPECT_TRUE(Names(numbers, counter))
+                        << "its line does not name the " << counter << " buildings the Village tab shows";
+                }
                 if (counter > 0) {
                     EXPECT_TRUE(Names(numbers, a->Target - counter))
                         << "the village counts " << counter << " towards it from the start, and its line does not "

@@ -3,6 +3,7 @@
 
 #include "engine/diag/log.h"
 #include "interaction/map_hud.h"
+#include "settlement/buildings/building.h"
 #include "world/records/quest.h"
 #include "world/records/science.h"
 
@@ -170,6 +171,22 @@ TEST_F(HudDrawTest, TheStatisticsPageCountsSciencesBeyondFive) {
     EXPECT_EQ(Of(347, q)[0].w(), 210);
     // The population line in light parchment, to read on the dark bottom panel.
     EXPECT_NE(InColour(q, 0xFFF2E2BEu).find("1000 2000"), std::string::npos);
+}
+
+// The buildings' number is the count of the buildings the village built and keeps, which the
+// builders' achievements count ("35 at the start"), not every object on the building list: the
+// page said 52 at the start with the junk piles, the found things and the sites.
+TEST_F(HudDrawTest, TheStatisticsPageCountsTheBuildingsBuilt) {
+    FindMapHud(map_)->CreateInterface();
+    OnHudTabButton(FindMapHud(map_)->GetControl(6));
+    for (int32_t k = 0; k < 4; ++k) map_.BuildingReg.AddBuilding(new CBuilding(-1, 2 * k, 0));
+    map_.Stats.BuiltBuildingCount = 3;
+    FindMapHud(map_)->DrawInterface(1.0f);
+    std::string atBuildings;
+    for (const Quad& t : Quads())
+        if (t.glyph && std::fabs((t.x1 + t.x2) / 2 - 286) < 20 && std::fabs((t.y1 + t.y2) / 2 - 706) < 12)
+            atBuildings += t.glyph;
+    EXPECT_EQ(atBuildings, "3");
 }
 
 TEST_F(HudDrawTest, TheDayBarFillsWithTheCycleAndTheCountTurnsRedAtTheCapacity) {
