@@ -276,6 +276,8 @@ void DemoWindowTest::StartGameScreen() {
     SetAppRootForTests(root);
     root->RemoveScreen(root->FindChild("MAIN_LOGO"));
     root->AddScreen(new UIGame());
+    // The pointer where a fresh start has it: one left by the test before lit what lay under it.
+    g_pScene->mouseX = g_pScene->mouseY = 0;
     g_pScene->LoadFastLoad();
     g_pScene->LoadResourceLists();
     g_pMap->Init();
