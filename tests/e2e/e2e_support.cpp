@@ -9,6 +9,7 @@
 #include "engine/files/disk_files.h"
 #include "engine/files/file_log.h"
 #include "engine/files/ini_cache.h"
+#include "engine/files/settings.h"
 #include "engine/graphics/gr_device.h"
 #include "engine/graphics/gr_state.h"
 #include "engine/graphics/texture_record.h"
@@ -250,6 +251,10 @@ void DemoWindowTest::SetUp() {
     std::filesystem::current_path(run_.RunDir());
     iniFreeAll();
     fileForgetListings();
+    // The player's files in this run's own user folder, never where an earlier test of the process
+    // left the folder set (nor, with none set, beside the file system's root).
+    userDataHome_.Set(run_.userDataHome);
+    InitProfilePaths();
     grResetForTests();
     host::SetGfxSystemFactory(nullptr);
     if (!host::InitVideo()) KH_MISSING("a video driver (SDL_VIDEODRIVER=offscreen)");
@@ -266,6 +271,7 @@ void DemoWindowTest::TearDown() {
     host::DestroyMainWindow();
     iniFreeAll();
     fileForgetListings();
+    userDataHome_.Restore();
     if (!previous_.empty()) std::filesystem::current_path(previous_);
     host::SetClockFunctionForTests(nullptr);
 }

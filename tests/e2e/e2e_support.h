@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/process.h"
+#include "tests/support/user_data_home.h"
 
 class CBuilding;
 class CMap;
@@ -87,6 +88,7 @@ protected:
     std::filesystem::path previous_;
 
 private:
+    UserDataHome userDataHome_;
     const char16_t* title_;
     uint64_t startMs_;
 };
