@@ -168,8 +168,8 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Fell 25 trees. The villagers then walk faster still."},
     {13, 12, 3, 0, 10, 0.0f, 26, "ACH_FIREWATCH", u"Fire watch", u"Fires to put out: %d",
      u"Have 3 fires put out in the village. The villagers then walk fastest of all."},
-    {3, 1, 47, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"Buildings to build: %d",
-     u"Have 47 buildings, 12 more than the 35 at the start: the two sites and 10 more, built or found under mounds. "
+    {3, 1, 47, 1, 5, 0.0f, 22, "ACH_BUILDER", u"Builder", u"Buildings to build: %d; an upgrade counts once done",
+     u"Have 47 buildings on the Village tab, 12 more than the 35 at the start: the two sites and 10 more. "
      u"Earns the Builders' pillar."},
     {22, 2, 34, 0, 5, 30.0f, 23, "ACH_ROADS", u"Road maker", u"Road cells to lay: %d, then keep them %s",
      u"Have 34 road cells, 20 more than the village lands with, for half a minute. The stores then hold more."},
@@ -190,8 +190,8 @@ constexpr DemoAchievement kDemoAchievements[] = {
      u"Have 2 quests already met when they are offered. Earns the Herald's horn."},
     {17, 10, 0, 1, 15, 0.0f, -1, "ACH_LAVA", u"Cooled land", u"Every lava field to tame",
      u"Tame every lava field on the island. Earns the Obsidian spire."},
-    {18, 1, 67, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"Buildings to build: %d",
-     u"Have 67 buildings, 32 more than the 35 at the start: the two sites and 30 more, built or found under mounds. "
+    {18, 1, 67, 1, 15, 0.0f, 21, "ACH_TOWN", u"Town builder", u"Buildings to build: %d; an upgrade counts once done",
+     u"Have 67 buildings on the Village tab, 32 more than the 35 at the start: the two sites and 30 more. "
      u"Earns the Founders' column."},
     {21, 0, 60, 0, 15, 0.0f, -1, "ACH_FORESTER", u"Forester", u"Trees still to fell: %d",
      u"Fell 60 trees in all. Earns the Forester's totem."},
