@@ -22,6 +22,9 @@ bool WayWaitsAt(CMap& map, const CBuilding& b) {
 
 std::vector<GiverPointer> FindGiverPointers(CMap& map) {
     std::vector<GiverPointer> pointers;
+    std::vector<quest_way::EdgePoint> standing;
+    std::vector<MapHintArea::Rect> glowing;
+    bool glowingFound = false;
     const TextureRecord* mark = quest_way::Mark(map);
     const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
     const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
@@ -43,7 +46,14 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
                       !quest_way::HudCovers(map, markX, markY, static_cast<float>(mark->width),
                                             static_cast<float>(mark->height)));
         if (markClear && b->IsInSight()) continue;
-        const quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
+        quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
+        // Off the road's glowing cells in view, which take the clicks that lay their pieces.
+        if (mark) {
+            if (!glowingFound) glowing = quest_way::GlowingRoadCells(map);
+            glowingFound = true;
+            quest_way::KeepOffBoxes(map, *mark, &e, glowing, standing, sx, sy);
+        }
+        standing.push_back(e);
         if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         GiverPointer p;
         p.buildingId = b->Id;

@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "engine/core/screen_scale.h"
+#include "engine/core/value_types.h"
 #include "engine/graphics/gr_draw.h"
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
 #include "interaction/map_hud.h"
 #include "world/map.h"
+#include "world/map_ellement.h"
+#include "world/paths/road_quest_gap.h"
 #include "world/records/quest.h"
 #include "world/records/quest_draw.h"
 
@@ -221,6 +224,70 @@ bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint&
     float box[4];
     PointerBox(mark, p, box);
     return BoxHidesReadable(map, box);
+}
+
+std::vector<MapHintArea::Rect> GlowingRoadCells(CMap& map) {
+    std::vector<MapHintArea::Rect> boxes;
+    int32_t col = 0, row = 0;
+    bool stone = false;
+    if (!RunningRoadQuest(map, &col, &row, &stone)) return boxes;
+    const int32_t hw = std::max(map.Grid.CellWidth / 2, 1), hh = std::max(map.Grid.CellHeight / 2, 1);
+    for (const Point2i c : FindRoadQuestGap(map, stone, col, row).cells)
+        if (const CMapEllement* cell = map.Grid.GetEllement(c.x, c.y)) {
+            const auto x = static_cast<int32_t>(cell->X + map.Camera.CameraX);
+            const auto y = static_cast<int32_t>(cell->Y + map.Camera.CameraY);
+            if (x + hw < 0 || x - hw > static_cast<int32_t>(ScreenW()) || y + hh < 0 ||
+                y - hh > static_cast<int32_t>(ScreenH()))
+                continue;
+            boxes.push_back({x - hw, y - hh, x + hw, y + hh});
+        }
+    return boxes;
+}
+
+void KeepOffBoxes(CMap& map, const TextureRecord& mark, EdgePoint* p, const std::vector<MapHintArea::Rect>& boxes,
+                  const std::vector<EdgePoint>& standing, float tx, float ty) {
+    const auto covers = [&](const EdgePoint& e) {
+        float box[4];
+        PointerBox(mark, e, box);
+        const MapHintArea::Rect r{static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
+                                  static_cast<int32_t>(std::ceil(box[0] + box[2])),
+                                  static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+        return std::any_of(boxes.begin(), boxes.end(), [&r](const MapHintArea::Rect& b) { return r.Overlaps(b); });
+    };
+    if (boxes.empty() || !covers(*p)) return;
+    const float left = PointersLeft(map), right = ScreenW() - ScaleX(kWaySide);
+    const float top = ScaleY(kWayTop), bottom = ScreenH() - ScaleY(kWayBottom);
+    const float gap = 2.0f * ScaleX(kWayPressRadius), step = ScaleX(8.0f);
+    // Round the pointers' rectangle: its top edge left to right, the right side down, the bottom
+    // edge right to left, the left side up; the pointer's place on it first.
+    const float w = right - left, h = bottom - top, round = 2.0f * (w + h);
+    if (w <= 0.0f || h <= 0.0f) return;
+    const auto pointAt = [&](float t) {
+        t = std::fmod(std::fmod(t, round) + round, round);
+        if (t < w) return Vector2f(left + t, top);
+        if (t < w + h) return Vector2f(right, top + t - w);
+        if (t < 2.0f * w + h) return Vector2f(right - (t - w - h), bottom);
+        return Vector2f(left, bottom - (t - 2.0f * w - h));
+    };
+    const float toTop = std::fabs(p->y - top), toRight = std::fabs(p->x - right), toBottom = std::fabs(p->y - bottom),
+                toLeft = std::fabs(p->x - left);
+    const float nearest = std::min({toTop, toRight, toBottom, toLeft});
+    const float x = std::clamp(p->x, left, right), y = std::clamp(p->y, top, bottom);
+    const float from = nearest == toTop      ? x - left
+                       : nearest == toRight  ? w + (y - top)
+                       : nearest == toBottom ? w + h + (right - x)
+                                             : 2.0f * w + h + (bottom - y);
+    // The least way round either side.
+    for (float d = step; d <= round * 0.5f; d += step)
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector2f at = pointAt(from + side * d);
+            EdgePoint e{at.x, at.y, std::atan2(-(tx - at.x), ty - at.y)};
+            if (covers(e) || std::any_of(standing.begin(), standing.end(),
+                                         [&](const EdgePoint& s) { return std::hypot(e.x - s.x, e.y - s.y) < gap; }))
+                continue;
+            *p = e;
+            return;
+        }
 }
 
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {

@@ -481,7 +481,9 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsOffTheScreenGetAPointerWhileTheRoadsE
 }
 
 // The wooden road's missing cells with some of them in view and others beyond the screen's edge: a
-// pointer leads on to those out of sight, as for the places that wear marks.
+// pointer leads on to those out of sight, as for the places that wear marks, standing off the
+// glowing cells in view (it stood on one where the road runs out to the edge, and the click meant
+// to lay that piece glided the view away).
 TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
     CMap& map = *g_pMap;
     std::vector<Point2i> missing;
@@ -493,7 +495,9 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
         const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
         return Vector2f(cell->X, cell->Y);
     };
-    int32_t views = 0;
+    const TextureRecord* mark = quest_way::Mark(map);
+    ASSERT_NE(mark, nullptr);
+    int32_t views = 0, coveredAtEdge = 0;
     for (float cx = 0.0f; cx >= map.Camera.CameraMinX; cx -= 48.0f)
         for (float cy = 0.0f; cy >= map.Camera.CameraMinY; cy -= 48.0f) {
             map.Camera.CameraX = cx;
@@ -509,8 +513,34 @@ TEST_F(QuestTargetWayTest, MissingRoadCellsPartlyInViewLeadAPointerToTheRest) {
             const TargetPointer* pointer = PointerOf(pointers, quest->Id);
             ASSERT_NE(pointer, nullptr) << "no pointer toward the missing cells beyond the edge";
             EXPECT_FALSE(InClearView(map, Vector2f(pointer->targetX, pointer->targetY)));
+            // The pointer stands on none of the glowing cells on the screen, so that a click on one
+            // lays its piece (the pointer took it and glided the view away); straight at the edge it
+            // stood on one in some views.
+            const auto box = [mark](const quest_way::EdgePoint& e) {
+                float b[4];
+                quest_way::PointerBox(*mark, e, b);
+                return MapHintArea::Rect{static_cast<int32_t>(b[0]), static_cast<int32_t>(b[1]),
+                                         static_cast<int32_t>(b[0] + b[2]) + 1, static_cast<int32_t>(b[1] + b[3]) + 1};
+            };
+            const MapHintArea::Rect standing = box({pointer->x, pointer->y, pointer->angle});
+            const MapHintArea::Rect atEdge =
+                box(quest_way::EdgeToward(map, pointer->targetX + cx, pointer->targetY + cy));
+            bool edgeOnGlow = false;
+            for (const Point2i p : missing) {
+                const Vector2f c = at(p);
+                const auto x = static_cast<int32_t>(c.x + cx), y = static_cast<int32_t>(c.y + cy);
+                if (x < 0 || y < 0 || x > 1024 || y > 768) continue;
+                const MapHintArea::Rect cell{x - map.Grid.CellWidth / 2, y - map.Grid.CellHeight / 2,
+                                             x + map.Grid.CellWidth / 2, y + map.Grid.CellHeight / 2};
+                edgeOnGlow = edgeOnGlow || atEdge.Overlaps(cell);
+                EXPECT_FALSE(standing.Overlaps(cell)) << "the pointer stands on the glowing cell at " << x << ", " << y;
+                EXPECT_LT(TargetPointerAt(map, x, y), 0)
+                    << "a click on the glowing cell at " << x << ", " << y << " goes to the pointer";
+            }
+            if (edgeOnGlow) ++coveredAtEdge;
         }
     EXPECT_GT(views, 0) << "no view shows a part of the missing cells";
+    EXPECT_GT(coveredAtEdge, 0) << "in no view would the pointer have stood on a glowing cell";
     Drop(map, *quest);
 }
 
