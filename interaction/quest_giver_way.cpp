@@ -2,6 +2,7 @@
 #include "interaction/quest_giver_way.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/graphics/texture_record.h"
 #include "game/scene/scene.h"
@@ -23,8 +24,7 @@ bool WayWaitsAt(CMap& map, const CBuilding& b) {
 std::vector<GiverPointer> FindGiverPointers(CMap& map) {
     std::vector<GiverPointer> pointers;
     std::vector<quest_way::EdgePoint> standing;
-    std::vector<MapHintArea::Rect> glowing;
-    bool glowingFound = false;
+    std::optional<std::vector<MapHintArea::Rect>> glowing;
     const TextureRecord* mark = quest_way::Mark(map);
     const float w = g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f;
     const float h = g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f;
@@ -48,11 +48,7 @@ std::vector<GiverPointer> FindGiverPointers(CMap& map) {
         if (markClear && b->IsInSight()) continue;
         quest_way::EdgePoint e = quest_way::EdgeToward(map, sx, sy);
         // Off the road's glowing cells in view, which take the clicks that lay their pieces.
-        if (mark) {
-            if (!glowingFound) glowing = quest_way::GlowingRoadCells(map);
-            glowingFound = true;
-            quest_way::KeepOffBoxes(map, *mark, &e, glowing, standing, sx, sy);
-        }
+        if (mark) quest_way::KeepOffGlowingRoad(map, *mark, &e, &glowing, standing, sx, sy);
         standing.push_back(e);
         if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         GiverPointer p;

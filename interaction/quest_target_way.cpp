@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/screen_scale.h"
 #include "engine/graphics/gr_draw.h"
@@ -95,8 +96,7 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
                 my = (quest_way::ClearTop() + quest_way::ClearBottom()) * 0.5f - map.Camera.CameraY;
     // The road's glowing cells in view take the clicks that lay their pieces: the pointers keep off
     // them (found once, for the first pointer).
-    std::vector<MapHintArea::Rect> glowing;
-    bool glowingFound = false;
+    std::optional<std::vector<MapHintArea::Rect>> glowing;
     for (int32_t position = 0; position < map.QuestLog.Journal.count; ++position) {
         CQuest* quest = map.QuestLog.GetQuestByRef(position);
         if (!quest) continue;
@@ -126,11 +126,7 @@ std::vector<TargetPointer> TargetPointersBeside(CMap& map, const std::vector<Giv
         const float tx = nearest->x + map.Camera.CameraX, ty = nearest->y + map.Camera.CameraY;
         quest_way::EdgePoint e = quest_way::EdgeToward(map, tx, ty);
         quest_way::KeepApart(map, &e, standing, tx, ty);
-        if (mark) {
-            if (!glowingFound) glowing = quest_way::GlowingRoadCells(map);
-            glowingFound = true;
-            quest_way::KeepOffBoxes(map, *mark, &e, glowing, standing, tx, ty);
-        }
+        if (mark) quest_way::KeepOffGlowingRoad(map, *mark, &e, &glowing, standing, tx, ty);
         standing.push_back(e);
         if (mark && quest_way::PointerHidesReadable(map, *mark, e)) continue;
         TargetPointer p;

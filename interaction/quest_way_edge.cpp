@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/screen_scale.h"
 #include "engine/core/value_types.h"
@@ -36,6 +37,12 @@ constexpr float kWayArrowReach = 66.0f, kWayArrowHalfWidth = 16.0f;
 constexpr float kClearTop = 92.0f, kClearBottom = 134.0f;
 // The mark's picture: the badge's middle and bottom (pixels).
 constexpr int32_t kWayBadgeY = 22, kWayBadgeBottom = 45;
+
+// The whole pixels a box (x, y, width, height) touches.
+MapHintArea::Rect WholeRect(const float box[4]) {
+    return {static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
+            static_cast<int32_t>(std::ceil(box[0] + box[2])), static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+}
 
 float ScreenW() { return g_pScene ? static_cast<float>(g_pScene->GetScreenWidth()) : 1024.0f; }
 float ScreenH() { return g_pScene ? static_cast<float>(g_pScene->GetScreenHeight()) : 768.0f; }
@@ -213,12 +220,7 @@ void PointerBox(const TextureRecord& mark, const EdgePoint& p, float box[4]) {
     box[3] = bottom - top;
 }
 
-bool BoxHidesReadable(CMap& map, const float box[4]) {
-    const MapHintArea::Rect r{static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
-                              static_cast<int32_t>(std::ceil(box[0] + box[2])),
-                              static_cast<int32_t>(std::ceil(box[1] + box[3]))};
-    return map.HintArea.CoversPanel(r);
-}
+bool BoxHidesReadable(CMap& map, const float box[4]) { return map.HintArea.CoversPanel(WholeRect(box)); }
 
 bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p) {
     float box[4];
@@ -226,6 +228,9 @@ bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint&
     return BoxHidesReadable(map, box);
 }
 
+namespace {
+// The screen boxes of the running road quest's missing cells that glow in view, where a click
+// lays a piece (a cell's width and height around its middle); none without a road quest.
 std::vector<MapHintArea::Rect> GlowingRoadCells(CMap& map) {
     std::vector<MapHintArea::Rect> boxes;
     int32_t col = 0, row = 0;
@@ -244,14 +249,13 @@ std::vector<MapHintArea::Rect> GlowingRoadCells(CMap& map) {
     return boxes;
 }
 
+// The pointer moved round the edges, the least way, off the boxes and the pointers standing.
 void KeepOffBoxes(CMap& map, const TextureRecord& mark, EdgePoint* p, const std::vector<MapHintArea::Rect>& boxes,
                   const std::vector<EdgePoint>& standing, float tx, float ty) {
     const auto covers = [&](const EdgePoint& e) {
         float box[4];
         PointerBox(mark, e, box);
-        const MapHintArea::Rect r{static_cast<int32_t>(std::floor(box[0])), static_cast<int32_t>(std::floor(box[1])),
-                                  static_cast<int32_t>(std::ceil(box[0] + box[2])),
-                                  static_cast<int32_t>(std::ceil(box[1] + box[3]))};
+        const MapHintArea::Rect r = WholeRect(box);
         return std::any_of(boxes.begin(), boxes.end(), [&r](const MapHintArea::Rect& b) { return r.Overlaps(b); });
     };
     if (boxes.empty() || !covers(*p)) return;
@@ -288,6 +292,14 @@ void KeepOffBoxes(CMap& map, const TextureRecord& mark, EdgePoint* p, const std:
             *p = e;
             return;
         }
+}
+}  // namespace
+
+void KeepOffGlowingRoad(CMap& map, const TextureRecord& mark, EdgePoint* p,
+                        std::optional<std::vector<MapHintArea::Rect>>* glowing, const std::vector<EdgePoint>& standing,
+                        float tx, float ty) {
+    if (!*glowing) *glowing = GlowingRoadCells(map);
+    KeepOffBoxes(map, mark, p, **glowing, standing, tx, ty);
 }
 
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "world/map_hint_area.h"
@@ -63,15 +64,14 @@ bool BoxHidesReadable(CMap& map, const float box[4]);
 // Whether the mark turned at the pointer would cover an open panel over the map or its cost panel:
 // such a pointer is left out while it would. (The quest column stays clear by PointersLeft.)
 bool PointerHidesReadable(CMap& map, const TextureRecord& mark, const EdgePoint& p);
-// The screen boxes of the running road quest's missing cells that glow in view, where a click
-// lays a piece (a cell's width and height around its middle); none without a road quest.
-std::vector<MapHintArea::Rect> GlowingRoadCells(CMap& map);
-// Moves the pointer along the screen's edges, the least way round, off the boxes and the pointers
-// already standing, its tip turned again toward the place at the screen point (tx, ty): a pointer
-// over a glowing cell took the click that lays its piece. Where no place round the edges is clear
-// it stays.
-void KeepOffBoxes(CMap& map, const TextureRecord& mark, EdgePoint* p, const std::vector<MapHintArea::Rect>& boxes,
-                  const std::vector<EdgePoint>& standing, float tx, float ty);
+// Moves the pointer along the screen's edges, the least way round, off the running road quest's
+// cells that glow in view and off the pointers already standing, its tip turned again toward the
+// place at the screen point (tx, ty): a pointer over a glowing cell took the click that lays its
+// piece. Where no place round the edges is clear it stays. `glowing` keeps the cells found for the
+// first pointer of a pass for the others.
+void KeepOffGlowingRoad(CMap& map, const TextureRecord& mark, EdgePoint* p,
+                        std::optional<std::vector<MapHintArea::Rect>>* glowing, const std::vector<EdgePoint>& standing,
+                        float tx, float ty);
 // The mark turned at the pointer, multiplied by the tint and lit when hovered, with its badge
 // upright on the pointer's middle.
 void DrawTurnedMark(TextureRecord& mark, const EdgePoint& p, uint32_t alphaByte, uint32_t tint, bool lit);

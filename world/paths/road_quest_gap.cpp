@@ -44,6 +44,11 @@ bool GapHoldsWaitingPiece(CMap& map, const CMapEllement& cell, bool stone) {
     return type == Code(BuildingType::StoneRoad) || (!stone && type == Code(BuildingType::WoodRoad));
 }
 
+// A cell that counts as laid: it carries the road, or a piece of it waits there for its builders.
+bool GapHoldsRoad(CMap& map, const CMapEllement& cell, bool stone) {
+    return GapCarriesRoad(cell, stone) || GapHoldsWaitingPiece(map, cell, stone);
+}
+
 // A key over everything the search read: the quest's cell and kind, the hall's plot, the open
 // zones and, for each cell it looked at, its ground, zone, cut-off flag, trees, roads and what
 // stands on it. A cell it never looked at cannot change its answer: the search would run again
@@ -93,8 +98,7 @@ std::vector<int32_t> GapRoadCells(CMap& map, bool stone) {
     const int32_t w = map.Grid.MapWidth, h = map.Grid.MapHeight;
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col)
-            if (const CMapEllement* cell = map.Grid.GetEllement(col, row);
-                cell && (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)))
+            if (const CMapEllement* cell = map.Grid.GetEllement(col, row); cell && GapHoldsRoad(map, *cell, stone))
                 roads.push_back(col + row * w);
     return roads;
 }
@@ -104,8 +108,7 @@ bool GapRunsOverNewPiece(CMap& map, bool stone, const std::vector<Point2i>& way,
     const int32_t w = map.Grid.MapWidth;
     for (const Point2i p : way) {
         const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
-        if (cell && (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)) &&
-            !std::binary_search(then.begin(), then.end(), p.x + p.y * w))
+        if (cell && GapHoldsRoad(map, *cell, stone) && !std::binary_search(then.begin(), then.end(), p.x + p.y * w))
             return true;
     }
     return false;
@@ -124,7 +127,7 @@ struct GapFound {
 GapCell GapCellKind(CMap& map, bool stone, Point2i p, int32_t desc) {
     const CMapEllement* cell = map.Grid.GetEllement(p.x, p.y);
     if (!cell) return GapCell::Refused;
-    if (GapCarriesRoad(*cell, stone) || GapHoldsWaitingPiece(map, *cell, stone)) return GapCell::Free;
+    if (GapHoldsRoad(map, *cell, stone)) return GapCell::Free;
     const MapPlacement free;
     return CanPlaceBuilding(map.BuildingReg, map.Grid, free, desc, p.x, p.y, 1, 1) == 1 ? GapCell::Piece
                                                                                         : GapCell::Refused;
